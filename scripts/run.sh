@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+if [ -x build/src/korvantis ]; then
+  exec build/src/korvantis "$@"
+fi
+echo "The protocol library is built (build/trelvoq); the application is not part of this build yet."
