@@ -1,0 +1,443 @@
+// The device service: signals for received messages, the connection and
+// disconnection sequences, requests with their answers, test mode, and a
+// clean exit.
+
+#include "usb-service.h"
+
+#include "ai-prior-msg.h"
+#include "all-msgs.h"
+#include "fake-detector.h"
+#include "linux-connector.h"
+#include "msg-to-json-parser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records every signal of a service, by name, on the thread it lives on
+// (the test's), so signals from other threads arrive queued.
+class Recorder : public QObject {
+public:
+    explicit Recorder(UsbService* s)
+    {
+        auto note = [this](const char* name) {
+            return [this, name] {
+                names << name;
+                threads << QThread::currentThread();
+            };
+        };
+        connect(s, &UsbService::usbStateChanged, this, note("usbStateChanged"));
+        connect(s, &UsbService::busyChanged, this, note("busyChanged"));
+        connect(s, &UsbService::testingChanged, this, note("testingChanged"));
+        connect(s, &UsbService::gotConfig, this, [this](MsgHolder h) {
+            names << "gotConfig";
+            holders << h;
+        });
+        connect(s, &UsbService::gotScanResult, this, [this](MsgHolder h) {
+            names << "gotScanResult";
+            holders << h;
+            threads << QThread::currentThread();
+        });
+        connect(s, &UsbService::gotBatteryState, this, [this](int level) {
+            names << "gotBatteryState";
+            ints << level;
+        });
+        connect(s, &UsbService::gotMask, this, [this](bool mask) {
+            names << "gotMask";
+            ints << mask;
+        });
+        connect(s, &UsbService::gotAiPrior, this, note("gotAiPrior"));
+        connect(s, &UsbService::gotConfigQ5, this, note("gotConfigQ5"));
+        connect(s, &UsbService::gotMaxFreqs, this, [this](MsgHolder h) {
+            names << "gotMaxFreqs";
+            holders << h;
+        });
+        connect(s, &UsbService::toast, this, [this](QString text) {
+            names << "toast";
+            toasts << text;
+        });
+    }
+
+    // Names without the scan-result signals, which a running simulator adds
+    // at any time.
+    QStringList sequence() const
+    {
+        QStringList out;
+        for (const auto& n : names)
+            if (n != "gotScanResult" && n != "gotMask" && n != "gotMaxFreqs")
+                out << n;
+        return out;
+    }
+
+    QStringList names;
+    QList<QThread*> threads;
+    QList<MsgHolder> holders;
+    QList<int> ints;
+    QStringList toasts;
+};
+
+// Waits, running the event loop, until pred holds; false after the time-out.
+template <class Pred>
+bool waitFor(Pred pred, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+std::shared_ptr<FreqScanResult> point(float rssi, SigTypeEnum type)
+{
+    return std::make_shared<FreqScanResult>(FreqScanResultBuilder().freqMHz(2400).rssi(rssi).type(type).build());
+}
+
+std::vector<float> levels(const MsgHolder& holder)
+{
+    std::vector<float> out;
+    for (const auto& p : std::static_pointer_cast<ScanResultMsg>(holder.getMsg())->getFreqs())
+        out.push_back(p->getRssi());
+    return out;
+}
+
+// A connector that records the requests and answers them from a script.
+class ScriptedConnector : public SerialInterfaceConnector {
+public:
+    std::function<std::shared_ptr<Msg>(const std::shared_ptr<Msg>&)> answer;
+    std::vector<std::string> sent;
+
+    bool connectInterface() override { return false; }
+    void disconnect() override {}
+    void startTesting() override {}
+    void stopTesting() override {}
+    bool isTesting() override { return false; }
+    void addListener(MsgListener) override {}
+    void removeListener(MsgListener) override {}
+    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds) override
+    {
+        sent.push_back(MsgType(msg->getType()).name());
+        return answer ? answer(msg) : nullptr;
+    }
+};
+
+std::shared_ptr<Msg> fail(const std::string& text)
+{
+    return std::make_shared<FailMsg>(FailMsgBuilder().failMsg(text).build());
+}
+
+// A search folder holding one link to a fake detector's port.
+class PortFolder {
+public:
+    explicit PortFolder(const std::string& target)
+    {
+        char pattern[] = "/tmp/korvantis-ports-XXXXXX";
+        dir = mkdtemp(pattern);
+        fs::create_symlink(target, fs::path(dir) / "usb-Norvaxe_detector-if00");
+    }
+    ~PortFolder() { fs::remove_all(dir); }
+    std::string dir;
+};
+
+// Answers like a detector: STATE, CONFIG, OK and the rest.
+std::vector<std::string> detectorAnswers(const std::shared_ptr<Msg>& request)
+{
+    switch (request->getType()) {
+    case MsgTypeEnum::GET_STATE:
+        return {StateMsgBuilder().battLvl(77).build().parseMsg()};
+    case MsgTypeEnum::GET_CONFIG:
+        return {ConfigMsgBuilder().proto(ProtoEnum::Q5).atten(3).build().parseMsg()};
+    case MsgTypeEnum::GET_AI_PRIOR:
+        return {AiPriorMsgBuilder().aiPrior(AiPriorEnum::CITY).build().parseMsg()};
+    case MsgTypeEnum::GET_CONFIG_Q5:
+        return {ConfigQ5MsgBuilder().dispLvl(5).build().parseMsg()};
+    default:
+        return {OkMsgBuilder().respOn(request->getType()).build().parseMsg()};
+    }
+}
+
+} // namespace
+
+TEST(UsbService, SignalsForReceivedMessages)
+{
+    UsbService service(std::make_unique<ScriptedConnector>());
+    Recorder rec(&service);
+
+    service.acceptMsg(nullptr);
+    service.acceptMsg(std::make_shared<ConfigMsg>());
+    service.acceptMsg(std::make_shared<StateMsg>(StateMsgBuilder().battLvl(42).build()));
+    service.acceptMsg(std::make_shared<AiPriorMsg>());
+    service.acceptMsg(std::make_shared<ConfigQ5Msg>());
+    for (auto quiet : {std::shared_ptr<Msg>(std::make_shared<OkMsg>()), std::shared_ptr<Msg>(fail("x")),
+                       std::shared_ptr<Msg>(std::make_shared<MaskResultMsg>()),
+                       std::shared_ptr<Msg>(std::make_shared<VersMsg>())})
+        service.acceptMsg(quiet);
+    EXPECT_EQ(rec.names, (QStringList{"gotConfig", "gotBatteryState", "gotAiPrior", "gotConfigQ5"}));
+    EXPECT_EQ(rec.ints, (QList<int>{42}));
+
+    rec.names.clear();
+    service.acceptMsg(std::make_shared<ScanResultMsg>(ScanResultMsgBuilder().mask(true).build()));
+    EXPECT_EQ(rec.names, (QStringList{"gotScanResult", "gotMask"})) << "no points: no strongest list";
+}
+
+TEST(UsbService, StrongestSignals)
+{
+    struct Case {
+        std::vector<std::pair<float, SigTypeEnum>> points;
+        std::vector<float> strongest;
+    } cases[] = {
+        {{{-104, SigTypeEnum::WIFI}, {-110, SigTypeEnum::FPV}, {-80, SigTypeEnum::NONE}, {-90, SigTypeEnum::DIG}},
+         {-90, -104}},
+        {{{-90, SigTypeEnum::DIG}, {-95, SigTypeEnum::DIG}, {-85, SigTypeEnum::WIFI}, {-100, SigTypeEnum::FPV}},
+         {-85, -90, -95}},
+        {{{-105, SigTypeEnum::WIFI}, {-50, SigTypeEnum::NONE}}, {}},
+        {{{-60, SigTypeEnum::ALL}, {-60, SigTypeEnum::BLOCK}, {-70, SigTypeEnum::DIG}, {-60, SigTypeEnum::FPV}},
+         {-60, -60, -60}},
+    };
+    for (const auto& c : cases) {
+        UsbService service(std::make_unique<ScriptedConnector>());
+        Recorder rec(&service);
+        RecordList<FreqScanResult> points;
+        for (const auto& [rssi, type] : c.points)
+            points.push_back(point(rssi, type));
+        service.acceptMsg(std::make_shared<ScanResultMsg>(ScanResultMsgBuilder().freqs(points).build()));
+        ASSERT_EQ(rec.names, (QStringList{"gotScanResult", "gotMask", "gotMaxFreqs"}));
+        EXPECT_EQ(levels(rec.holders.back()), c.strongest);
+        auto strongest = std::static_pointer_cast<ScanResultMsg>(rec.holders.back().getMsg());
+        EXPECT_FALSE(strongest->initVals.at("mask"));
+        if (c.points.size() == 4 && c.strongest.size() == 3 && c.strongest[0] == -60)
+            // Among equal levels the earlier point stays ahead.
+            EXPECT_EQ(strongest->getFreqs()[0]->getType(), SigTypeEnum::ALL);
+    }
+}
+
+TEST(UsbService, SetMaskAnswers)
+{
+    auto connector = std::make_unique<ScriptedConnector>();
+    auto* script = connector.get();
+    UsbService service(std::move(connector));
+    Recorder rec(&service);
+
+    script->answer = [](const auto&) { return fail("нет связи"); };
+    EXPECT_FALSE(service.setMask());
+    ASSERT_EQ(rec.toasts.size(), 1);
+    EXPECT_EQ(rec.toasts[0], QString::fromUtf8("Не удалось установить маску: нет связи"));
+
+    script->answer = [](const auto&) { return std::make_shared<MaskResultMsg>(MaskResultMsgBuilder().mask(true).build()); };
+    EXPECT_TRUE(service.setMask());
+    script->answer = [](const auto&) { return std::make_shared<OkMsg>(); };
+    EXPECT_FALSE(service.setMask());
+    script->answer = nullptr;
+    EXPECT_FALSE(service.setMask());
+    EXPECT_EQ(rec.toasts.size(), 1);
+    EXPECT_EQ(script->sent, (std::vector<std::string>(4, "SET_MASK")));
+}
+
+TEST(UsbService, ResetToDefaultsPerProtocolVersion)
+{
+    struct Case {
+        int proto;
+        const char* answer; // "ok", "fail" or "none"
+        std::vector<std::string> sent;
+        int toasts;
+    } cases[] = {
+        {0, "ok", {"CONFIG", "GET_CONFIG", "GET_CONFIG"}, 0},
+        {0, "none", {"CONFIG", "GET_CONFIG"}, 0},
+        {1, "ok", {"CONFIG", "GET_CONFIG", "AI_PRIOR", "GET_AI_PRIOR", "GET_CONFIG"}, 0},
+        {2, "ok", {"CONFIG", "GET_CONFIG", "CONFIG_Q5", "GET_CONFIG_Q5", "AI_PRIOR", "GET_AI_PRIOR", "GET_CONFIG"}, 0},
+        {3,
+         "ok",
+         {"CONFIG", "GET_CONFIG", "CONFIG_Q5", "GET_CONFIG_Q5", "CONFIG_EW", "GET_CONFIG_EW", "AI_PRIOR",
+          "GET_AI_PRIOR", "GET_CONFIG"},
+         0},
+        {2, "fail", {"CONFIG", "CONFIG_Q5", "AI_PRIOR", "GET_CONFIG"}, 3},
+        {4, "ok", {}, 0},
+        {-1, "ok", {}, 0},
+    };
+    for (const auto& c : cases) {
+        auto connector = std::make_unique<ScriptedConnector>();
+        auto* script = connector.get();
+        const std::string kind = c.answer;
+        script->answer = [kind](const std::shared_ptr<Msg>& request) -> std::shared_ptr<Msg> {
+            const bool isDefault = MsgType(request->getType()).getRequestMsg() != nullptr;
+            if (kind == "none" || !isDefault)
+                return nullptr;
+            if (kind == "fail")
+                return fail("занят");
+            return std::make_shared<OkMsg>();
+        };
+        UsbService service(std::move(connector));
+        Recorder rec(&service);
+        service.resetToDefaults(c.proto);
+        EXPECT_EQ(script->sent, c.sent) << c.proto << " " << c.answer;
+        EXPECT_EQ(rec.toasts.size(), c.toasts) << c.proto << " " << c.answer;
+        for (const auto& t : rec.toasts)
+            EXPECT_EQ(t, QString::fromUtf8("Ошибка: занят"));
+    }
+}
+
+TEST(UsbService, SendsHeldMessagesOfTheirTypeOnly)
+{
+    auto connector = std::make_unique<ScriptedConnector>();
+    auto* script = connector.get();
+    UsbService service(std::move(connector));
+    service.sendConfig(MsgHolder(std::make_shared<AiPriorMsg>()));
+    service.sendConfig(MsgHolder());
+    service.sendAiPrior(MsgHolder(std::make_shared<ConfigMsg>()));
+    service.sendConfigQ5(MsgHolder(std::make_shared<ConfigQ5Msg>()));
+    service.sendConfig(MsgHolder(std::make_shared<ConfigMsg>()));
+    service.sendAiPrior(MsgHolder(std::make_shared<AiPriorMsg>()));
+    EXPECT_EQ(script->sent, (std::vector<std::string>{"CONFIG_Q5", "CONFIG", "AI_PRIOR"}));
+}
+
+TEST(UsbService, TestModeSequences)
+{
+    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>("/nonexistent-port-folder"));
+    Recorder rec(service.get());
+
+    service->startTesting();
+    EXPECT_TRUE(service->inTesting());
+    EXPECT_TRUE(service->isUsbActive());
+    ASSERT_TRUE(waitFor([&] { return rec.sequence().size() >= 6; }));
+    // gotConfig from the GET_CONFIG answer; the state, AI prior and Q5
+    // configuration through the listener.
+    EXPECT_EQ(rec.sequence(), (QStringList{"testingChanged", "gotConfig", "gotBatteryState", "gotAiPrior",
+                                           "gotConfigQ5", "busyChanged", "usbStateChanged"}));
+
+    rec.names.clear();
+    service->disconnect();
+    EXPECT_FALSE(service->inTesting());
+    EXPECT_FALSE(service->isUsbActive());
+    EXPECT_EQ(rec.sequence(), (QStringList{"testingChanged", "busyChanged", "usbStateChanged"}));
+}
+
+TEST(UsbService, StartUsbWithoutDetectorStaysInactive)
+{
+    UsbService service(std::make_unique<LinuxConnector>("/nonexistent-port-folder"));
+    Recorder rec(&service);
+    service.startUsb();
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
+    EXPECT_EQ(rec.names, (QStringList{"busyChanged", "usbStateChanged"}));
+    EXPECT_FALSE(service.isUsbActive());
+}
+
+TEST(UsbService, ConnectsToADetectorAndDisconnects)
+{
+    FakeDetector detector(detectorAnswers);
+    PortFolder folder(detector.slavePath());
+    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    Recorder rec(service.get());
+
+    service->startUsb();
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
+    EXPECT_TRUE(service->isUsbActive());
+    ASSERT_TRUE(detector.waitForRequests(6));
+    auto requests = detector.requests();
+    const std::string expected[] = {
+        GetStateMsg().parseMsg(),  GetConfigMsg().parseMsg(),   ScanMsgBuilder().scan(true).build().parseMsg(),
+        GetStateMsg().parseMsg(),  GetAiPriorMsg().parseMsg(),  GetConfigQ5Msg().parseMsg(),
+    };
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(requests[i].text, expected[i]) << i;
+    // The terminal sends every line feed as CR LF.
+    EXPECT_NE(requests[0].raw.find("{\r\n\"type\" : \"GET_STATE\"\r\n}"), std::string::npos);
+
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("gotConfigQ5"); }));
+    const auto seq = rec.sequence();
+    EXPECT_EQ(seq.indexOf("gotConfig"), 0);
+    EXPECT_LT(seq.indexOf("busyChanged"), seq.indexOf("usbStateChanged"));
+    EXPECT_TRUE(seq.contains("gotBatteryState"));
+    EXPECT_TRUE(seq.contains("gotAiPrior"));
+
+    // Scan results streamed by the detector arrive queued on this thread.
+    auto scan = ScanResultMsgBuilder().freqs({point(-70, SigTypeEnum::WIFI)}).mask(true).build().parseMsg();
+    detector.write(scan + "\n" + scan);
+    ASSERT_TRUE(waitFor([&] { return rec.names.count("gotScanResult") == 2; }));
+    EXPECT_EQ(rec.threads.last(), QThread::currentThread());
+
+    service->disconnect();
+    EXPECT_FALSE(service->isUsbActive());
+    ASSERT_TRUE(detector.waitForRequests(7));
+    EXPECT_EQ(detector.requests()[6].text, ScanMsgBuilder().scan(false).build().parseMsg());
+    // The port is closed: a later request goes nowhere.
+    service->sendGetState();
+    QThread::msleep(200);
+    EXPECT_EQ(detector.requests().size(), 7u);
+}
+
+TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
+{
+    {
+        // The detector answers slowly enough that the search is still
+        // running when the service goes.
+        FakeDetector detector([](const std::shared_ptr<Msg>& r) {
+            std::this_thread::sleep_for(50ms);
+            return detectorAnswers(r);
+        });
+        PortFolder folder(detector.slavePath());
+        auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+        service->startUsb();
+        service.reset();
+    }
+    {
+        FakeDetector detector(detectorAnswers);
+        PortFolder folder(detector.slavePath());
+        auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+        Recorder rec(service.get());
+        service->startUsb();
+        ASSERT_TRUE(waitFor([&] { return service->isUsbActive(); }));
+        auto scan = ScanResultMsgBuilder().freqs({point(-70, SigTypeEnum::WIFI)}).build().parseMsg();
+        std::atomic_bool streaming{true};
+        std::thread stream([&] {
+            while (streaming) {
+                detector.write(scan);
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+        std::this_thread::sleep_for(100ms);
+        service.reset(); // scan off, port closed, reader joined, listener removed
+        streaming = false;
+        stream.join();
+        const auto last = detector.requests().back();
+        EXPECT_EQ(last.text, ScanMsgBuilder().scan(false).build().parseMsg());
+    }
+}
+
+TEST(UsbService, TestModeWaitsForARunningSearch)
+{
+    FakeDetector detector(detectorAnswers);
+    PortFolder folder(detector.slavePath());
+    UsbService service(std::make_unique<LinuxConnector>(folder.dir));
+    Recorder rec(&service);
+    service.startUsb();
+    service.startTesting(); // joins the search and closes the link it found
+    EXPECT_TRUE(service.inTesting());
+    EXPECT_TRUE(service.isUsbActive());
+    // The detector's link was switched off before test mode started.
+    auto types = detector.requestTypes();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(detector.requests().back().text, ScanMsgBuilder().scan(false).build().parseMsg());
+    service.disconnect();
+    EXPECT_FALSE(service.inTesting());
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// A scriptable detector on the master side of a pseudo-terminal: the program
+// under test opens the slave side as its serial port. The fake frames what
+// it receives into messages, records them, and writes the answers its
+// responder gives; tests may also write unasked messages.
+
+#include "json-brace-counter.h"
+#include "msg.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+class FakeDetector {
+public:
+    // Gives the texts to write back for one received request.
+    using Responder = std::function<std::vector<std::string>(const std::shared_ptr<Msg>& request)>;
+
+    struct Request {
+        std::string raw;  // as it arrived, line ends included
+        std::string text; // with CR LF turned back into LF
+        MsgTypeEnum type;
+    };
+
+    explicit FakeDetector(Responder r = {}) : responder(std::move(r))
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        path = ptsname(master);
+        // Held open so the master never reads EIO while the program's side
+        // is closed.
+        slave = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        reader = std::thread([this] { run(); });
+    }
+
+    ~FakeDetector()
+    {
+        stop = true;
+        reader.join();
+        ::close(slave);
+        ::close(master);
+    }
+
+    const std::string& slavePath() const { return path; }
+    // The slave descriptor the fake itself holds open.
+    int heldSlave() const { return slave; }
+
+    void setResponder(Responder r)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        responder = std::move(r);
+    }
+
+    // Writes text to the program (unasked messages).
+    void write(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(writeMutex);
+        std::size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::write(master, text.data() + done, text.size() - done);
+            if (n <= 0)
+                return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    std::vector<Request> requests()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return received;
+    }
+
+    std::vector<MsgTypeEnum> requestTypes()
+    {
+        std::vector<MsgTypeEnum> types;
+        for (const auto& r : requests())
+            types.push_back(r.type);
+        return types;
+    }
+
+    // Waits until at least n requests arrived; false after the time-out.
+    bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return arrived.wait_for(lock, timeout, [&] { return received.size() >= n; });
+    }
+
+private:
+    void run()
+    {
+        JsonBraceCounter counter;
+        std::string buffer;
+        char chunk[512];
+        while (!stop) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
+                continue;
+            ssize_t n = ::read(master, chunk, sizeof chunk);
+            if (n <= 0)
+                continue;
+            std::string data(chunk, static_cast<std::size_t>(n));
+            buffer += data;
+            for (const auto& [start, end] : counter.write(data))
+                handle(buffer.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1)));
+        }
+    }
+
+    void handle(const std::string& raw)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n'))
+                text += raw[i];
+        auto msg = Msg::parseJson(text);
+        Responder r;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            received.push_back({raw, text, msg ? msg->getType() : MsgTypeEnum::CONFIG});
+            r = responder;
+        }
+        arrived.notify_all();
+        if (r && msg)
+            for (const auto& answer : r(msg))
+                write(answer);
+    }
+
+    int master = -1;
+    int slave = -1;
+    std::string path;
+    std::atomic_bool stop{false};
+    std::mutex mutex; // guards received and responder
+    std::condition_variable arrived;
+    std::vector<Request> received;
+    Responder responder;
+    std::mutex writeMutex; // one write of a whole text at a time
+    std::thread reader;
+};
