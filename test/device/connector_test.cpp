@@ -5,6 +5,7 @@
 
 #include "all-msgs.h"
 #include "fake-detector.h"
+#include "stub-connector.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -121,17 +122,10 @@ TEST(Connector, NoDetector)
 
 TEST(Connector, ExchangesRunOneAfterTheOther)
 {
-    class Slow : public SerialInterfaceConnector {
+    class Slow : public StubConnector {
     public:
         std::atomic_int running{0};
         std::atomic_int overlaps{0};
-        bool connectInterface() override { return false; }
-        void disconnect() override {}
-        void startTesting() override {}
-        void stopTesting() override {}
-        bool isTesting() override { return false; }
-        void addListener(MsgListener) override {}
-        void removeListener(MsgListener) override {}
         std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds) override
         {
             if (++running > 1)

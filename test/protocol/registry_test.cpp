@@ -64,7 +64,7 @@ struct Filler {
     template <class C>
     void fill(C& obj)
     {
-        C::visitFields(obj, [&](const char* key, auto& value) {
+        C::visitFields(obj, [&](const std::string& key, auto& value) {
             (*this)(value);
             obj.initVals[key] = true;
         });

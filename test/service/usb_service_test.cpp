@@ -7,6 +7,7 @@
 #include "ai-prior-msg.h"
 #include "all-msgs.h"
 #include "fake-detector.h"
+#include "stub-connector.h"
 #include "linux-connector.h"
 #include "msg-to-json-parser.h"
 
@@ -116,18 +117,11 @@ std::vector<float> levels(const MsgHolder& holder)
 }
 
 // A connector that records the requests and answers them from a script.
-class ScriptedConnector : public SerialInterfaceConnector {
+class ScriptedConnector : public StubConnector {
 public:
     std::function<std::shared_ptr<Msg>(const std::shared_ptr<Msg>&)> answer;
     std::vector<std::string> sent;
 
-    bool connectInterface() override { return false; }
-    void disconnect() override {}
-    void startTesting() override {}
-    void stopTesting() override {}
-    bool isTesting() override { return false; }
-    void addListener(MsgListener) override {}
-    void removeListener(MsgListener) override {}
     std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds) override
     {
         sent.push_back(MsgType(msg->getType()).name());

@@ -96,7 +96,7 @@ void write(std::string& out, const std::map<MasterFreqModeEnum, V>& map)
 template <class C>
 void writeFields(std::string& out, const C& obj, bool& first)
 {
-    C::visitFields(obj, [&](const char* key, const auto& value) {
+    C::visitFields(obj, [&](const std::string& key, const auto& value) {
         if (!obj.initVals.at(key))
             return;
         if (!first)
@@ -206,18 +206,68 @@ bool read(const Json& j, std::map<MasterFreqModeEnum, V>& out)
 template <class C>
 void readFields(const JsonFields& object, C& obj)
 {
-    C::visitFields(obj, [&](const char* key, auto& value) {
+    C::visitFields(obj, [&](const std::string& key, auto& value) {
         auto it = object.find(key);
         if (it != object.end() && read(it->second, value))
             obj.initVals[key] = true;
     });
 }
 
+// The whole text of a record or message: "{\n", the set fields, then for a
+// message its "type" entry, and "\n}".
+template <class C>
+void writeObject(std::string& out, const C& obj, const std::string* typeName)
+{
+    out += "{\n";
+    bool first = true;
+    writeFields(out, obj, first);
+    if (typeName) {
+        if (!first)
+            out += ",\n";
+        out += "\"type\" : \"";
+        out += *typeName;
+        out += '"';
+    }
+    out += "\n}";
+}
+
+template <class C>
+std::string text(const C& obj)
+{
+    std::string out;
+    obj.writeTo(out);
+    return out;
+}
+
+// A new object of class C from a parsed value; empty when it is no object.
+template <class C>
+std::shared_ptr<C> readObject(const Json& value)
+{
+    if (!value.is_object())
+        return nullptr;
+    auto obj = std::make_shared<C>();
+    readFields(value.get_ref<const JsonFields&>(), *obj);
+    return obj;
+}
+
+// The same from text; empty when the text is no JSON object.
+template <class C>
+std::shared_ptr<C> readText(const std::string& text)
+{
+    auto value = Utils::getObject(text);
+    return value ? readObject<C>(*value) : nullptr;
+}
+
 } // namespace fields
 
 #define TRELVOQ_FIELD_MEMBER(T, n, N) T n{};
 #define TRELVOQ_FIELD_FLAG(T, n, N) {#n, false},
-#define TRELVOQ_FIELD_VISIT(T, n, N) f(#n, self.n);
+// The keys are built once, so that walking the fields makes no strings.
+#define TRELVOQ_FIELD_VISIT(T, n, N)                                                               \
+    {                                                                                              \
+        static const std::string key(#n);                                                          \
+        f(key, self.n);                                                                            \
+    }
 #define TRELVOQ_FIELD_ACCESSORS(T, n, N)                                                           \
     T get##N() const { return n; }                                                                 \
     void set##N(T v)                                                                               \
@@ -237,7 +287,13 @@ void readFields(const JsonFields& object, C& obj)
 public:                                                                                            \
     FIELDS(TRELVOQ_FIELD_ACCESSORS)                                                                \
     /* One flag per field, keyed by the field's name: true once set. */                            \
-    std::map<std::string, bool> initVals{FIELDS(TRELVOQ_FIELD_FLAG)};                              \
+    std::map<std::string, bool> initVals = unsetFlags();                                           \
+    /* Every flag unset; built once and copied into each new object. */                            \
+    static const std::map<std::string, bool>& unsetFlags()                                         \
+    {                                                                                              \
+        static const std::map<std::string, bool> flags{FIELDS(TRELVOQ_FIELD_FLAG)};                \
+        return flags;                                                                              \
+    }                                                                                              \
     template <class Self, class F>                                                                 \
     static void visitFields([[maybe_unused]] Self& self, [[maybe_unused]] F&& f)                   \
     {                                                                                              \
@@ -252,34 +308,12 @@ public:
 #define TRELVOQ_RECORD(Class, FIELDS)                                                              \
     TRELVOQ_FIELDS(FIELDS)                                                                         \
     Class() = default;                                                                             \
-    std::string parseMsg() const                                                                   \
-    {                                                                                              \
-        std::string out;                                                                           \
-        writeTo(out);                                                                              \
-        return out;                                                                                \
-    }                                                                                              \
-    void writeTo(std::string& out) const                                                           \
-    {                                                                                              \
-        out += "{\n";                                                                              \
-        bool first = true;                                                                         \
-        fields::writeFields(out, *this, first);                                                    \
-        out += "\n}";                                                                              \
-    }                                                                                              \
+    std::string parseMsg() const { return fields::text(*this); }                                   \
+    void writeTo(std::string& out) const { fields::writeObject(out, *this, nullptr); }             \
     /* Empty when the text is no JSON object. */                                                   \
-    static std::shared_ptr<Class> parseJson(std::string text)                                      \
-    {                                                                                              \
-        auto object = Utils::getObject(text);                                                      \
-        return object ? fromJson(*object) : nullptr;                                               \
-    }                                                                                              \
+    static std::shared_ptr<Class> parseJson(std::string text) { return fields::readText<Class>(text); } \
     /* Reads an already parsed value; empty when it is no object. */                               \
-    static std::shared_ptr<Class> fromJson(const Json& object)                                     \
-    {                                                                                              \
-        if (!object.is_object())                                                                   \
-            return nullptr;                                                                        \
-        auto record = std::make_shared<Class>();                                                   \
-        fields::readFields(object.get_ref<const JsonFields&>(), *record);                          \
-        return record;                                                                             \
-    }
+    static std::shared_ptr<Class> fromJson(const Json& value) { return fields::readObject<Class>(value); }
 
 #define TRELVOQ_BUILDER_SETTER(T, n, N)                                                            \
     Self n(T v)                                                                                    \

@@ -5,6 +5,7 @@
 #include "msg.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -317,8 +318,15 @@ void SerialInterfaceAdapter::waitEmptyBuffer()
 
 long long SerialInterfaceAdapter::getCurrentTimeMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    // The coarse monotonic clock: read once per received chunk, where
+    // millisecond resolution is plenty for a 5 s rule and the precise clock
+    // would cost more than framing a small chunk.
+    timespec ts{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) != 0)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 std::vector<std::string> SerialInterfaceAdapter::split(std::string text, std::string delimiter)
