@@ -63,7 +63,9 @@ bool LinuxConnector::tryPort(const std::string& path)
     setPortName(path);
     if (!openPort())
         return false;
-    auto answer = busyTransaction(std::make_shared<GetStateMsg>(), 100ms);
+    // A detector left scanning by an earlier program sends scan results on
+    // its own; only a STATE tells that the port is a detector.
+    auto answer = busyTransaction(std::make_shared<GetStateMsg>(), 100ms, {MsgTypeEnum::STATE});
     if (answer && answer->getType() == MsgTypeEnum::STATE)
         return true;
     serialClose();
@@ -99,9 +101,10 @@ void LinuxConnector::removeListener(MsgListener listener)
     SerialInterfaceAdapter::removeListener(std::move(listener));
 }
 
-std::shared_ptr<Msg> LinuxConnector::simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout)
+std::shared_ptr<Msg> LinuxConnector::simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                                      std::vector<MsgTypeEnum> types)
 {
     if (test)
         return testService.acceptMsg(std::move(msg));
-    return transaction(std::move(msg), timeout, MsgType::values());
+    return transaction(std::move(msg), timeout, std::move(types));
 }

@@ -31,12 +31,15 @@ public:
     // messages reach as well.
     void addListener(MsgListener listener) override;
     void removeListener(MsgListener listener) override;
-    // Caller's thread: the simulator's direct reply in test mode, otherwise
-    // the first message of any type received within the time-out.
-    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout) override;
+    // Caller's thread: in test mode the simulator's direct reply as it
+    // stands (types and time-out unused), otherwise the first message of one
+    // of the accepted types received within the time-out.
+    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                           std::vector<MsgTypeEnum> types) override;
 
 private:
-    // Opens and probes one candidate port; true when it answered STATE.
+    // Opens and probes one candidate port; true when it answered STATE
+    // within the probe's time-out (other messages do not end the wait).
     bool tryPort(const std::string& path);
 
     std::string searchDir;

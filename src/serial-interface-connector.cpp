@@ -3,6 +3,13 @@
 std::shared_ptr<Msg> SerialInterfaceConnector::busyTransaction(std::shared_ptr<Msg> msg,
                                                                std::chrono::milliseconds timeout)
 {
+    return busyTransaction(std::move(msg), timeout, MsgType::values());
+}
+
+std::shared_ptr<Msg> SerialInterfaceConnector::busyTransaction(std::shared_ptr<Msg> msg,
+                                                               std::chrono::milliseconds timeout,
+                                                               std::vector<MsgTypeEnum> types)
+{
     std::shared_ptr<Msg> result;
     std::unique_lock<std::mutex> lock(busyMutex);
     if (!busyCV.wait_for(lock, BUSY_TIMEOUT, [this] { return !busy; }))
@@ -17,6 +24,6 @@ std::shared_ptr<Msg> SerialInterfaceConnector::busyTransaction(std::shared_ptr<M
             self->busyCV.notify_one();
         }
     } clear{this};
-    result = simpleTransaction(std::move(msg), timeout);
+    result = simpleTransaction(std::move(msg), timeout, std::move(types));
     return result;
 }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class Msg;
 
@@ -26,12 +27,19 @@ public:
     virtual bool isTesting() = 0;
     virtual void addListener(MsgListener listener) = 0;
     virtual void removeListener(MsgListener listener) = 0;
-    // One exchange: the answer, or an empty pointer.
-    virtual std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout) = 0;
+    // One exchange: the first received message of one of the accepted types
+    // within the time-out, or an empty pointer.
+    virtual std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                                   std::vector<MsgTypeEnum> types) = 0;
 
     // Any thread (GUI or connect thread): runs one exchange through
     // simpleTransaction() while no other runs; the answer or an empty pointer.
+    // Without types, a message of any type is the answer.
     std::shared_ptr<Msg> busyTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout);
+    // Only a message of one of the given types is the answer; others that
+    // arrive meanwhile (a scan result the detector sends on its own) are not.
+    std::shared_ptr<Msg> busyTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                         std::vector<MsgTypeEnum> types);
 
 private:
     bool busy = false;              // an exchange runs; guarded by busyMutex

@@ -58,6 +58,12 @@ std::shared_ptr<Msg> UsbService::request(std::shared_ptr<Msg> msg, std::chrono::
     return connector->busyTransaction(std::move(msg), timeout);
 }
 
+std::shared_ptr<Msg> UsbService::request(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                         std::vector<MsgTypeEnum> types)
+{
+    return connector->busyTransaction(std::move(msg), timeout, std::move(types));
+}
+
 void UsbService::startUsb()
 {
     joinConnectThread();
@@ -94,7 +100,9 @@ void UsbService::disconnect()
 void UsbService::initUsb(bool ok)
 {
     if (ok) {
-        auto answer = request(std::make_shared<GetConfigMsg>(), 1000ms);
+        // Waits for the CONFIG itself: a detector still scanning may send
+        // scan results first.
+        auto answer = request(std::make_shared<GetConfigMsg>(), 1000ms, {MsgTypeEnum::CONFIG});
         if (answer && answer->getType() == MsgTypeEnum::CONFIG)
             emit gotConfig(MsgHolder(answer));
         {

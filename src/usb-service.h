@@ -82,7 +82,11 @@ private:
     void emitFail(std::shared_ptr<Msg> fail, QString prefix);
     // Sends msg when it is of the given type.
     void sendHeld(const MsgHolder& holder, MsgTypeEnum type, std::chrono::milliseconds timeout);
+    // One exchange through the connector; without types, a message of any
+    // type is the answer.
     std::shared_ptr<Msg> request(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout);
+    std::shared_ptr<Msg> request(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                 std::vector<MsgTypeEnum> types);
     // GUI thread: waits for a search still running.
     void joinConnectThread();
 

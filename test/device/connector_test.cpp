@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -57,10 +58,47 @@ bool holdsOpen(const std::string& path, int except)
     return false;
 }
 
+std::vector<std::string> answerStateAndConfig(const std::shared_ptr<Msg>& r)
+{
+    if (r->getType() == MsgTypeEnum::GET_CONFIG)
+        return {ConfigMsgBuilder().proto(ProtoEnum::Q4).atten(7).build().parseMsg()};
+    return answerState(r);
+}
+
+std::string scanResultText()
+{
+    auto point = std::make_shared<FreqScanResult>(
+        FreqScanResultBuilder().freqMHz(5800).rssi(-70).type(SigTypeEnum::FPV).build());
+    return ScanResultMsgBuilder().freqs({point}).mask(false).build().parseMsg();
+}
+
+// Records every exchange on the link (calling thread only).
 class Connector : public LinuxConnector {
 public:
     using LinuxConnector::LinuxConnector;
+    // The reader thread calls into this object: it is joined before this
+    // class's part goes, not only in the base's destructor.
+    ~Connector() override { disconnect(); }
     std::string sendAndWait(std::shared_ptr<Msg> m) { return MsgType(busyTransaction(m, 500ms)->getType()).name(); }
+
+    struct Exchange {
+        MsgTypeEnum request;
+        std::vector<MsgTypeEnum> types;
+        std::shared_ptr<Msg> answer;
+        std::chrono::steady_clock::duration took;
+    };
+    std::vector<Exchange> exchanges;
+
+    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
+                                           std::vector<MsgTypeEnum> types) override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        Exchange e{msg->getType(), types, nullptr, {}};
+        e.answer = LinuxConnector::simpleTransaction(std::move(msg), timeout, std::move(types));
+        e.took = std::chrono::steady_clock::now() - start;
+        exchanges.push_back(e);
+        return e.answer;
+    }
 };
 
 } // namespace
@@ -69,7 +107,7 @@ TEST(Connector, FindsTheDetectorAmongOtherEntries)
 {
     FakeDetector silent;
     FakeDetector chatty([](const std::shared_ptr<Msg>&) {
-        // An unasked scan result first: the port counts as no detector.
+        // Scan results and no STATE: the port counts as no detector.
         return std::vector<std::string>{ScanResultMsgBuilder().mask(false).build().parseMsg()};
     });
     FakeDetector detector(answerState);
@@ -120,14 +158,70 @@ TEST(Connector, NoDetector)
     EXPECT_EQ(silent.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
 }
 
+TEST(Connector, FindsADetectorThatIsStillScanning)
+{
+    // Left scanning by an earlier program: a complete scan result goes out
+    // before every STATE and CONFIG answer.
+    FakeDetector detector(answerStateAndConfig);
+    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scanResultText(), 20ms);
+    TempDir dir;
+    fs::create_symlink(detector.slavePath(), dir.path / "usb-detector");
+
+    Connector connector(dir.path.string());
+    ASSERT_TRUE(connector.connectInterface());
+    EXPECT_FALSE(connector.isClosed());
+    ASSERT_EQ(connector.exchanges.size(), 1u);
+    EXPECT_EQ(connector.exchanges[0].types, (std::vector<MsgTypeEnum>{MsgTypeEnum::STATE}));
+    // On the wire nothing changed: one GET_STATE, as before.
+    ASSERT_EQ(detector.requests().size(), 1u);
+    EXPECT_EQ(detector.requests()[0].text, GetStateMsg().parseMsg());
+
+    // An exchange that names its answer's type waits past the scan result.
+    auto config = connector.busyTransaction(std::make_shared<GetConfigMsg>(), 1000ms, {MsgTypeEnum::CONFIG});
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->getType(), MsgTypeEnum::CONFIG);
+    EXPECT_EQ(std::static_pointer_cast<ConfigMsg>(config)->getAtten(), 7);
+    // Every other exchange still takes the first message of any type.
+    auto first = connector.busyTransaction(std::make_shared<GetConfigMsg>(), 1000ms);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getType(), MsgTypeEnum::SCAN_RESULT);
+    EXPECT_EQ(connector.exchanges.back().types, MsgType::values());
+    ASSERT_TRUE(detector.waitForRequests(3));
+    EXPECT_EQ(detector.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG,
+                                                                 MsgTypeEnum::GET_CONFIG}));
+}
+
+TEST(Connector, PortThatSendsOnlyScanResultsIsNotTaken)
+{
+    FakeDetector scanning([](const std::shared_ptr<Msg>&) {
+        return std::vector<std::string>{scanResultText(), scanResultText()};
+    });
+    scanning.setUnaskedBefore({MsgTypeEnum::GET_STATE}, scanResultText(), 20ms);
+    TempDir dir;
+    fs::create_symlink(scanning.slavePath(), dir.path / "usb-scanning");
+
+    Connector connector(dir.path.string());
+    EXPECT_FALSE(connector.connectInterface());
+    // The probe ignored the scan results and waited its whole time-out.
+    ASSERT_EQ(connector.exchanges.size(), 1u);
+    EXPECT_FALSE(connector.exchanges[0].answer);
+    EXPECT_GE(connector.exchanges[0].took, 100ms);
+    EXPECT_TRUE(connector.isClosed());
+    EXPECT_FALSE(holdsOpen(scanning.slavePath(), scanning.heldSlave()));
+    EXPECT_EQ(scanning.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
+}
+
 TEST(Connector, ExchangesRunOneAfterTheOther)
 {
     class Slow : public StubConnector {
     public:
         std::atomic_int running{0};
         std::atomic_int overlaps{0};
-        std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds) override
+        std::vector<std::vector<MsgTypeEnum>> types; // guarded by the connector's one-at-a-time rule
+        std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds,
+                                               std::vector<MsgTypeEnum> accepted) override
         {
+            types.push_back(std::move(accepted));
             if (++running > 1)
                 ++overlaps;
             std::this_thread::sleep_for(100ms);
@@ -145,7 +239,21 @@ TEST(Connector, ExchangesRunOneAfterTheOther)
     EXPECT_EQ(slow.overlaps, 0);
     // An exchange that throws still frees the connector for the next.
     EXPECT_THROW(slow.busyTransaction(std::make_shared<ScanMsg>(), 10ms), std::runtime_error);
+    // The three-argument form keeps the rule and passes its types on; the
+    // two-argument form accepts all 50.
+    std::vector<std::thread> typed;
+    for (int i = 0; i < 2; ++i)
+        typed.emplace_back([&] {
+            EXPECT_TRUE(slow.busyTransaction(std::make_shared<GetStateMsg>(), 10ms, {MsgTypeEnum::STATE}));
+        });
     EXPECT_TRUE(slow.busyTransaction(std::make_shared<GetStateMsg>(), 10ms));
+    for (auto& t : typed)
+        t.join();
+    EXPECT_EQ(slow.overlaps, 0);
+    ASSERT_EQ(slow.types.size(), 7u);
+    EXPECT_EQ(slow.types[0], MsgType::values());
+    EXPECT_EQ(slow.types[0].size(), 50u);
+    EXPECT_EQ(std::count(slow.types.begin(), slow.types.end(), std::vector<MsgTypeEnum>{MsgTypeEnum::STATE}), 2);
 }
 
 TEST(Connector, TestModeHandsRequestsToTheSimulator)

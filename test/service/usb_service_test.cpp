@@ -121,10 +121,13 @@ class ScriptedConnector : public StubConnector {
 public:
     std::function<std::shared_ptr<Msg>(const std::shared_ptr<Msg>&)> answer;
     std::vector<std::string> sent;
+    std::vector<std::vector<MsgTypeEnum>> accepted; // per request, as sent
 
-    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds) override
+    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds,
+                                           std::vector<MsgTypeEnum> types) override
     {
         sent.push_back(MsgType(msg->getType()).name());
+        accepted.push_back(std::move(types));
         return answer ? answer(msg) : nullptr;
     }
 };
@@ -213,9 +216,10 @@ TEST(UsbService, StrongestSignals)
         EXPECT_EQ(levels(rec.holders.back()), c.strongest);
         auto strongest = std::static_pointer_cast<ScanResultMsg>(rec.holders.back().getMsg());
         EXPECT_FALSE(strongest->initVals.at("mask"));
-        if (c.points.size() == 4 && c.strongest.size() == 3 && c.strongest[0] == -60)
+        if (c.points.size() == 4 && c.strongest.size() == 3 && c.strongest[0] == -60) {
             // Among equal levels the earlier point stays ahead.
             EXPECT_EQ(strongest->getFreqs()[0]->getType(), SigTypeEnum::ALL);
+        }
     }
 }
 
@@ -298,6 +302,23 @@ TEST(UsbService, SendsHeldMessagesOfTheirTypeOnly)
     EXPECT_EQ(script->sent, (std::vector<std::string>{"CONFIG_Q5", "CONFIG", "AI_PRIOR"}));
 }
 
+TEST(UsbService, OnlyTheFirstConfigRequestWaitsForItsType)
+{
+    auto connector = std::make_unique<ScriptedConnector>();
+    auto* script = connector.get();
+    UsbService service(std::move(connector));
+    service.startTesting(); // the connection sequence, on this thread
+    service.sendGetConfig();
+    service.setMask();
+    service.disconnect();
+    EXPECT_EQ(script->sent, (std::vector<std::string>{"GET_CONFIG", "SCAN", "GET_STATE", "GET_AI_PRIOR",
+                                                      "GET_CONFIG_Q5", "GET_CONFIG", "SET_MASK", "SCAN"}));
+    ASSERT_EQ(script->accepted.size(), script->sent.size());
+    EXPECT_EQ(script->accepted[0], (std::vector<MsgTypeEnum>{MsgTypeEnum::CONFIG}));
+    for (std::size_t i = 1; i < script->accepted.size(); ++i)
+        EXPECT_EQ(script->accepted[i], MsgType::values()) << script->sent[i];
+}
+
 TEST(UsbService, TestModeSequences)
 {
     auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>("/nonexistent-port-folder"));
@@ -371,6 +392,72 @@ TEST(UsbService, ConnectsToADetectorAndDisconnects)
     service->sendGetState();
     QThread::msleep(200);
     EXPECT_EQ(detector.requests().size(), 7u);
+}
+
+TEST(UsbService, ConnectsToADetectorThatIsStillScanning)
+{
+    // Left scanning by an earlier program: a complete scan result goes out
+    // before every STATE and CONFIG answer.
+    FakeDetector detector(detectorAnswers);
+    const auto scan = ScanResultMsgBuilder().freqs({point(-70, SigTypeEnum::WIFI)}).mask(true).build().parseMsg();
+    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scan, 20ms);
+    PortFolder folder(detector.slavePath());
+    // The threads that raise gotConfig and busyChanged, directly connected.
+    std::mutex emittedMutex;
+    std::vector<std::pair<std::string, std::thread::id>> emitted;
+    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    QObject::connect(service.get(), &UsbService::busyChanged, [&] {
+        std::lock_guard<std::mutex> lock(emittedMutex);
+        emitted.emplace_back("busyChanged", std::this_thread::get_id());
+    });
+    QObject::connect(service.get(), &UsbService::gotConfig, [&](MsgHolder) {
+        std::lock_guard<std::mutex> lock(emittedMutex);
+        emitted.emplace_back("gotConfig", std::this_thread::get_id());
+    });
+    Recorder rec(service.get());
+
+    service->startUsb();
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
+    EXPECT_TRUE(service->isUsbActive());
+    {
+        // The CONFIG came as the answer of the connection sequence's
+        // GET_CONFIG (on the connect thread), not later through the listener.
+        std::lock_guard<std::mutex> lock(emittedMutex);
+        ASSERT_EQ(emitted.size(), 2u);
+        EXPECT_EQ(emitted[0].first, "gotConfig");
+        EXPECT_EQ(emitted[1].first, "busyChanged");
+        EXPECT_EQ(emitted[0].second, emitted[1].second);
+        EXPECT_NE(emitted[0].second, std::this_thread::get_id());
+    }
+    // The requests on the wire, texts and order, as with any detector.
+    ASSERT_TRUE(detector.waitForRequests(6));
+    auto requests = detector.requests();
+    const std::string expected[] = {
+        GetStateMsg().parseMsg(),  GetConfigMsg().parseMsg(),   ScanMsgBuilder().scan(true).build().parseMsg(),
+        GetStateMsg().parseMsg(),  GetAiPriorMsg().parseMsg(),  GetConfigQ5Msg().parseMsg(),
+    };
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(requests[i].text, expected[i]) << i;
+
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("gotConfigQ5") && rec.names.contains("gotBatteryState"); }));
+    // gotConfig once, with the detector's CONFIG, before the state is published.
+    const auto seq = rec.sequence();
+    EXPECT_EQ(seq.count("gotConfig"), 1);
+    EXPECT_EQ(seq.indexOf("gotConfig"), 0);
+    EXPECT_LT(seq.indexOf("busyChanged"), seq.indexOf("usbStateChanged"));
+    auto config = std::find_if(rec.holders.begin(), rec.holders.end(), [](const MsgHolder& h) {
+        return h.getMsg()->getType() == MsgTypeEnum::CONFIG;
+    });
+    ASSERT_NE(config, rec.holders.end());
+    EXPECT_EQ(std::static_pointer_cast<ConfigMsg>(config->getMsg())->getProto(), ProtoEnum::Q5);
+    EXPECT_EQ(std::static_pointer_cast<ConfigMsg>(config->getMsg())->getAtten(), 3);
+    EXPECT_TRUE(rec.ints.contains(77)) << "battery level of the STATE after the scan result";
+    // The scan result sent before the later GET_STATE's answer reached the
+    // listener like any other.
+    EXPECT_TRUE(rec.names.contains("gotScanResult"));
+
+    service->disconnect();
+    EXPECT_FALSE(service->isUsbActive());
 }
 
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)

@@ -3,7 +3,8 @@
 // A scriptable detector on the master side of a pseudo-terminal: the program
 // under test opens the slave side as its serial port. The fake frames what
 // it receives into messages, records them, and writes the answers its
-// responder gives; tests may also write unasked messages.
+// responder gives; tests may also write unasked messages, and script one to
+// go out just before the answer to chosen requests.
 
 #include "json-brace-counter.h"
 #include "msg.h"
@@ -13,6 +14,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class FakeDetector {
@@ -63,6 +66,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         responder = std::move(r);
+    }
+
+    // Before the answers to a request of one of these types, writes unasked
+    // and pauses, as a detector does that is still streaming scan results.
+    void setUnaskedBefore(std::vector<MsgTypeEnum> requestTypes, std::string unasked,
+                          std::chrono::milliseconds pause)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        before = {std::move(requestTypes), std::move(unasked), pause};
     }
 
     // Writes text to the program (unasked messages).
@@ -127,13 +139,21 @@ private:
                 text += raw[i];
         auto msg = Msg::parseJson(text);
         Responder r;
+        Before b;
         {
             std::lock_guard<std::mutex> lock(mutex);
             received.push_back({raw, text, msg ? msg->getType() : MsgTypeEnum::CONFIG});
             r = responder;
+            b = before;
         }
         arrived.notify_all();
-        if (r && msg)
+        if (!msg)
+            return;
+        if (std::find(b.types.begin(), b.types.end(), msg->getType()) != b.types.end()) {
+            write(b.text);
+            std::this_thread::sleep_for(b.pause);
+        }
+        if (r)
             for (const auto& answer : r(msg))
                 write(answer);
     }
@@ -142,10 +162,18 @@ private:
     int slave = -1;
     std::string path;
     std::atomic_bool stop{false};
-    std::mutex mutex; // guards received and responder
+    // What setUnaskedBefore() scripted.
+    struct Before {
+        std::vector<MsgTypeEnum> types;
+        std::string text;
+        std::chrono::milliseconds pause{0};
+    };
+
+    std::mutex mutex; // guards received, responder and before
     std::condition_variable arrived;
     std::vector<Request> received;
     Responder responder;
+    Before before;
     std::mutex writeMutex; // one write of a whole text at a time
     std::thread reader;
 };

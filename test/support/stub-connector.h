@@ -13,7 +13,8 @@ public:
     bool isTesting() override { return false; }
     void addListener(MsgListener) override {}
     void removeListener(MsgListener) override {}
-    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg>, std::chrono::milliseconds) override
+    std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg>, std::chrono::milliseconds,
+                                           std::vector<MsgTypeEnum>) override
     {
         return nullptr;
     }
