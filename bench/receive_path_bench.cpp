@@ -2,17 +2,14 @@
 // stream of realistic scan results, next to a bare JSON parse of the same
 // texts, and the same stream cut into 1-byte chunks.
 
-#include "all-msgs.h"
 #include "char-buffer.h"
-#include "freq-list.h"
-#include "freq-mode.h"
 #include "json-brace-counter.h"
 #include "serial-interface-adapter.h"
+#include "scan-stream.h"
 #include "utils.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -37,17 +34,6 @@ protected:
     long long nowMs() override { return 0; }
 };
 
-// One scan over the channels of a detector scanning the 1.2 GHz standard
-// plan and the extended plans of the other three bands: 221 channels.
-std::vector<float> channels()
-{
-    std::vector<float> out;
-    for (auto mode : {FreqModeEnum::STD_1200, FreqModeEnum::EXT_2400, FreqModeEnum::EXT_4900, FreqModeEnum::EXT_5800})
-        for (float f : FreqMode(mode).getFreqList()->getFreqs())
-            out.push_back(f);
-    return out;
-}
-
 struct Stream {
     std::vector<std::string> texts; // one SCAN_RESULT each
     std::string joined;             // the texts, each followed by a line feed
@@ -58,25 +44,9 @@ const Stream& stream()
 {
     static const Stream s = [] {
         Stream out;
-        const auto freqs = channels();
-        out.channelCount = freqs.size();
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<float> level(-100.0f, -40.0f);
-        std::discrete_distribution<int> type({70, 12, 8, 8, 2}); // NONE, WIFI, DIG, FPV, BLOCK
-        for (int m = 0; m < 64; ++m) {
-            RecordList<FreqScanResult> records;
-            for (float f : freqs) {
-                const auto t = static_cast<SigTypeEnum>(type(rng));
-                records.push_back(std::make_shared<FreqScanResult>(FreqScanResultBuilder()
-                                                                       .freqMHz(f)
-                                                                       .rssi(level(rng))
-                                                                       .visible(t != SigTypeEnum::NONE)
-                                                                       .type(t)
-                                                                       .build()));
-            }
-            auto msg = ScanResultMsgBuilder().freqs(records).mask(m % 8 == 0).build();
-            if (m % 8 == 0)
-                msg.setMaskedModes({MasterFreqModeEnum::R_2400, MasterFreqModeEnum::R_5800});
+        const auto msgs = benchscan::scans(64);
+        out.channelCount = benchscan::channels().size();
+        for (const auto& msg : msgs) {
             out.texts.push_back(msg.parseMsg());
             out.joined += out.texts.back() + "\n";
         }
