@@ -1,0 +1,103 @@
+// Start-up of the desktop program: builds the long-lived objects, registers
+// the QML types, hands the objects to the QML, loads the main document and
+// runs the event loop. Nothing connects to the detector here; the documents
+// start a connection on the user's request.
+
+#include "application.h"
+
+#include "ai-prior-handler.h"
+#include "bar-scan-result-plot.h"
+#include "config-msg-handler.h"
+#include "config-q5-handler.h"
+#include "freq-plot-model.h"
+#include "freq-plot.h"
+#include "hist-view.h"
+#include "history-list-model.h"
+#include "history.h"
+#include "msg-holder.h"
+#include "plot-list-model.h"
+#include "ranges-list-model.h"
+#include "theme-data.h"
+#include "uav-switch.h"
+#include "uav-three-switch.h"
+#include "usb-interface.h"
+#include "usb-service.h"
+#include "version.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+#include <QUrl>
+
+#include <clocale>
+
+int runApplication(int& argc, char** argv, const QUrl& url)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+
+    // Built and given a listener, never opened: the serial port is the link.
+    UsbInterface usbInterface;
+    UsbService usbService;
+    auto listener = std::make_shared<std::function<void(std::shared_ptr<Msg>)>>(
+        [&usbService](std::shared_ptr<Msg> msg) { usbService.acceptMsg(std::move(msg)); });
+    usbInterface.addListener(listener);
+
+    ThemeData themeData;
+    RangesListModel masterModes;
+    FreqPlotModel freqPlotModel;
+
+    qmlRegisterType<BarScanResultPlot>("barScanResultPlot", 1, 0, "BarScanResultPlot");
+    qmlRegisterType<PlotListModel>("plotListModel", 1, 0, "PlotListModel");
+    qmlRegisterType<UavSwitch>("uavSwitch", 1, 0, "UavSwitch");
+    qmlRegisterType<UavThreeSwitch>("uavThreeSwitch", 1, 0, "UavThreeSwitch");
+    qmlRegisterType<HistView>("histView", 1, 0, "HistView");
+    qmlRegisterType<FreqPlot>("freqPlot", 1, 0, "FreqPlot");
+    qRegisterMetaType<History>("History");
+    qRegisterMetaType<MsgHolder>("MsgHolder");
+
+    QGuiApplication app(argc, argv);
+    // The wire's numbers never depend on the locale; this only keeps C
+    // library number formatting in the program away from a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    app.setOrganizationName(QStringLiteral("org.korvantis"));
+    app.setApplicationName(QStringLiteral("Korvantis"));
+
+    // The objects handed to the documents are created before the engine, so
+    // the engine and its documents are destroyed first: their bindings and
+    // destruction handlers never reach a destroyed object.
+    ConfigMsgHandler confHndlr;
+    AiPriorHandler aiPriorHndlr;
+    ConfigQ5Handler confQ5Hndlr;
+    HistoryListModel historyModel;
+
+    QQmlApplicationEngine engine;
+    QQmlContext* context = engine.rootContext();
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [url](QObject* obj, const QUrl& objUrl) {
+            if (!obj && url == objUrl)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+
+    context->setContextProperty(QStringLiteral("usbService"), &usbService);
+    context->setContextProperty(QStringLiteral("themeData"), &themeData);
+    context->setContextProperty(QStringLiteral("masterModes"), &masterModes);
+    context->setContextProperty(QStringLiteral("freqPlotModel"), &freqPlotModel);
+    context->setContextProperty(QStringLiteral("confHndlr"), &confHndlr);
+    context->setContextProperty(QStringLiteral("aiPriorHndlr"), &aiPriorHndlr);
+    context->setContextProperty(QStringLiteral("confQ5Hndlr"), &confQ5Hndlr);
+    context->setContextProperty(QStringLiteral("historyModel"), &historyModel);
+    context->setContextProperty(QStringLiteral("version"), QVariant(version::getVersion()));
+
+    QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QGuiApplication::quit);
+
+    // Lives until the process ends; a missing file leaves the source texts.
+    auto* translator = new QTranslator;
+    static_cast<void>(translator->load(QStringLiteral("Korvantis-ru"), QStringLiteral(".")));
+    app.installTranslator(translator);
+
+    engine.load(url);
+    return app.exec();
+}

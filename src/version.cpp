@@ -1,0 +1,7 @@
+#include "version.h"
+
+namespace version {
+
+QString getVersion() { return QStringLiteral("1.1"); }
+
+} // namespace version
