@@ -1,0 +1,129 @@
+// Qt Quick Test runner of the menu, drawer and control documents. The setup
+// registers the QML types and meta-types as start-up does and hands every
+// test document the real theme, models and handlers, with a stand-in for
+// the device service.
+
+#include "ai-prior-handler.h"
+#include "config-msg-handler.h"
+#include "config-q5-handler.h"
+#include "freq-plot-model.h"
+#include "history.h"
+#include "msg-holder.h"
+#include "ranges-list-model.h"
+#include "theme-data.h"
+#include "uav-switch.h"
+#include "uav-three-switch.h"
+#include "usb-service-stand-in.h"
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QtQuickTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer reports leaks inside Qt itself at exit (offscreen screen,
+// SVG paint engine): off for this GUI binary only.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
+// Collects the warnings that name a document of the resource tree, so each
+// test can require that the documents ran without one. Installed from a
+// test (after Qt Quick Test's own handler, to which it passes every message).
+class WarningCollector : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~WarningCollector() override
+    {
+        if (current == this)
+            current = nullptr;
+    }
+
+    Q_INVOKABLE void start()
+    {
+        current = this;
+        collected.clear();
+        previous = qInstallMessageHandler(&WarningCollector::handle);
+    }
+
+    // The warnings since the last call.
+    Q_INVOKABLE QStringList take()
+    {
+        QStringList out;
+        out.swap(collected);
+        return out;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (current && type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String("qrc:/")))
+            current->collected.append(text);
+        if (previous)
+            previous(type, context, text);
+    }
+
+    static inline WarningCollector* current = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    QStringList collected;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public:
+    Setup()
+    {
+        // Offscreen with the software scene graph, unless the caller chose.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        qmlRegisterType<UavSwitch>("uavSwitch", 1, 0, "UavSwitch");
+        qmlRegisterType<UavThreeSwitch>("uavThreeSwitch", 1, 0, "UavThreeSwitch");
+        qRegisterMetaType<History>("History");
+        qRegisterMetaType<MsgHolder>("MsgHolder");
+    }
+
+    // One engine per test document: fresh objects for each, owned by it.
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        auto* usbService = new UsbServiceStandIn(engine);
+        auto* themeData = new ThemeData(engine);
+        auto* masterModes = new RangesListModel(engine);
+        auto* freqPlotModel = new FreqPlotModel(engine);
+        auto* confHndlr = new ConfigMsgHandler(engine);
+        auto* aiPriorHndlr = new AiPriorHandler(engine);
+        auto* confQ5Hndlr = new ConfigQ5Handler(engine);
+
+        // The connections the application content makes.
+        connect(usbService, &UsbServiceStandIn::gotConfig, confHndlr, &ConfigMsgHandler::accept);
+        connect(confHndlr, &ConfigMsgHandler::gotMsg, usbService, &UsbServiceStandIn::sendConfig);
+        connect(usbService, &UsbServiceStandIn::gotAiPrior, aiPriorHndlr, &AiPriorHandler::accept);
+        connect(aiPriorHndlr, &AiPriorHandler::gotMsg, usbService, &UsbServiceStandIn::sendAiPrior);
+        connect(usbService, &UsbServiceStandIn::gotConfigQ5, confQ5Hndlr, &ConfigQ5Handler::accept);
+        connect(confQ5Hndlr, &ConfigQ5Handler::gotMsg, usbService, &UsbServiceStandIn::sendConfigQ5);
+
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty("usbService", usbService);
+        context->setContextProperty("themeData", themeData);
+        context->setContextProperty("masterModes", masterModes);
+        context->setContextProperty("freqPlotModel", freqPlotModel);
+        context->setContextProperty("confHndlr", confHndlr);
+        context->setContextProperty("aiPriorHndlr", aiPriorHndlr);
+        context->setContextProperty("confQ5Hndlr", confQ5Hndlr);
+        context->setContextProperty("version", QVariant(QStringLiteral("1.1")));
+        context->setContextProperty("qmlWarnings", new WarningCollector(engine));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(korvantis_qml, Setup)
+
+#include "qml_test_main.moc"
