@@ -7,11 +7,11 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   qtbase5-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-  qml-module-qtquick-layouts qml-module-qttest libqt5svg5
+  qml-module-qtquick-layouts qml-module-qttest libqt5svg5 qtdeclarative5-dev-tools
   libusb-1.0-0-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  locales xvfb xauth xdotool
+  locales xvfb xauth xdotool libx11-dev fonts-dejavu-core
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "freq-plot-model.h"
 #include "freq-plot.h"
 #include "hist-view.h"
+#include "manual-opener.h"
 #include "history-list-model.h"
 #include "history.h"
 #include "msg-holder.h"
@@ -24,6 +25,7 @@
 #include "usb-service.h"
 #include "version.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -98,6 +100,13 @@ int runApplication(int& argc, char** argv, const QUrl& url)
     static_cast<void>(translator->load(QStringLiteral("Korvantis-ru"), QStringLiteral(".")));
     app.installTranslator(translator);
 
+    // The manuals are resources: "qrc:" URLs handed to the desktop's opener
+    // go through a copy of the manual in a private temporary folder.
+    ManualOpener manualOpener;
+    QDesktopServices::setUrlHandler(QStringLiteral("qrc"), &manualOpener, "openUrl");
+
     engine.load(url);
-    return app.exec();
+    const int code = app.exec();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("qrc"));
+    return code;
 }

@@ -1,20 +1,26 @@
-// Qt Quick Test runner of the menu, drawer and control documents. The setup
-// registers the QML types and meta-types as start-up does and hands every
-// test document the real theme, models and handlers, with a stand-in for
-// the device service.
+// Qt Quick Test runner of the window, page, menu, drawer and control
+// documents. The setup registers the QML types and meta-types as start-up
+// does and hands every test document the real theme, models and handlers,
+// with a stand-in for the device service.
 
 #include "ai-prior-handler.h"
+#include "bar-scan-result-plot.h"
 #include "config-msg-handler.h"
 #include "config-q5-handler.h"
 #include "freq-plot-model.h"
+#include "freq-plot.h"
+#include "hist-view.h"
+#include "history-list-model.h"
 #include "history.h"
 #include "msg-holder.h"
+#include "plot-list-model.h"
 #include "ranges-list-model.h"
 #include "theme-data.h"
 #include "uav-switch.h"
 #include "uav-three-switch.h"
 #include "usb-service-stand-in.h"
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -70,6 +76,68 @@ private:
     QStringList collected;
 };
 
+// What the page and window tests need beyond the context properties: a fresh
+// history model, the removal of the setup's own wiring, and a look into the
+// histories that the plots hold.
+class TestSupport : public QObject {
+    Q_OBJECT
+
+public:
+    TestSupport(QQmlContext* context, QObject* usbService, QObject* confHndlr, QObject* aiPriorHndlr,
+                QObject* confQ5Hndlr, QObject* parent)
+        : QObject(parent), context(context), usbService(usbService), handlers{confHndlr, aiPriorHndlr, confQ5Hndlr}
+    {
+    }
+
+    // Hands the documents a new, empty history model as "historyModel" and
+    // deletes the previous one, with every connection made to or from it.
+    Q_INVOKABLE void renewHistoryModel()
+    {
+        auto* fresh = new HistoryListModel(context->engine());
+        context->setContextProperty(QStringLiteral("historyModel"), fresh);
+        // At once: a deferred deletion would wait for the end of the test
+        // run, and the old model would go on taking the service's signals.
+        delete historyModel;
+        historyModel = fresh;
+    }
+
+    // Removes every connection of the signals that the documents connect
+    // with connect() when complete (the service's gotConfig, gotAiPrior,
+    // gotConfigQ5 and gotScanResult, the handlers' gotMsg, the history
+    // model's gotHistory): the setup's wiring and that of documents destroyed
+    // before, which outlives them. A document under test then makes the only
+    // ones. Bindings and Connections elements are not touched.
+    Q_INVOKABLE void unwire()
+    {
+        const auto drop = [](QObject* sender, const char* name) {
+            const QMetaObject* meta = sender->metaObject();
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal && method.name() == name)
+                    QObject::disconnect(sender, method, nullptr, QMetaMethod());
+            }
+        };
+        for (const char* name : {"gotConfig", "gotAiPrior", "gotConfigQ5", "gotScanResult"})
+            drop(usbService, name);
+        for (QObject* handler : handlers)
+            drop(handler, "gotMsg");
+        if (historyModel)
+            drop(historyModel, "gotHistory");
+    }
+
+    // The master band (as its ordinal) of a history read from QML, e.g. the
+    // one a plot holds after setHistory.
+    Q_INVOKABLE int band(const History& history) const { return static_cast<int>(history.getMasterMode()); }
+    // The number of rows of a history.
+    Q_INVOKABLE int rows(const History& history) const { return history.getSize(); }
+
+private:
+    QQmlContext* context;
+    QObject* usbService;
+    QObject* handlers[3];
+    HistoryListModel* historyModel = nullptr;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -86,8 +154,12 @@ public:
 public slots:
     void applicationAvailable()
     {
+        qmlRegisterType<BarScanResultPlot>("barScanResultPlot", 1, 0, "BarScanResultPlot");
+        qmlRegisterType<PlotListModel>("plotListModel", 1, 0, "PlotListModel");
         qmlRegisterType<UavSwitch>("uavSwitch", 1, 0, "UavSwitch");
         qmlRegisterType<UavThreeSwitch>("uavThreeSwitch", 1, 0, "UavThreeSwitch");
+        qmlRegisterType<HistView>("histView", 1, 0, "HistView");
+        qmlRegisterType<FreqPlot>("freqPlot", 1, 0, "FreqPlot");
         qRegisterMetaType<History>("History");
         qRegisterMetaType<MsgHolder>("MsgHolder");
     }
@@ -119,8 +191,11 @@ public slots:
         context->setContextProperty("confHndlr", confHndlr);
         context->setContextProperty("aiPriorHndlr", aiPriorHndlr);
         context->setContextProperty("confQ5Hndlr", confQ5Hndlr);
+        auto* support = new TestSupport(context, usbService, confHndlr, aiPriorHndlr, confQ5Hndlr, engine);
+        support->renewHistoryModel();
         context->setContextProperty("version", QVariant(QStringLiteral("1.1")));
         context->setContextProperty("qmlWarnings", new WarningCollector(engine));
+        context->setContextProperty("testSupport", support);
     }
 };
 

@@ -22,6 +22,14 @@ void UsbServiceStandIn::setActive(bool on)
     emit usbStateChanged();
 }
 
+void UsbServiceStandIn::disconnect()
+{
+    record("disconnect");
+    if (testing)
+        setTesting(false);
+    setActive(false);
+}
+
 void UsbServiceStandIn::setTesting(bool on)
 {
     testing = on;

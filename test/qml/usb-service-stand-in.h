@@ -25,7 +25,8 @@ public:
     // The service's invokables: each is recorded by name.
     Q_INVOKABLE void startUsb() { record("startUsb"); }
     Q_INVOKABLE void startTesting() { record("startTesting"); }
-    Q_INVOKABLE void disconnect() { record("disconnect"); }
+    // As the service: leaves the test mode and publishes the inactive state.
+    Q_INVOKABLE void disconnect();
     Q_INVOKABLE void sendGetConfig() { record("sendGetConfig"); }
     Q_INVOKABLE void sendGetState() { record("sendGetState"); }
     Q_INVOKABLE void sendGetAiPrior() { record("sendGetAiPrior"); }
