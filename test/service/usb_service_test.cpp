@@ -472,7 +472,9 @@ TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
         PortFolder folder(detector.slavePath());
         auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
         service->startUsb();
-        service.reset();
+        service.reset(); // waits for the search, then scan off and port closed
+        ASSERT_FALSE(detector.requests().empty());
+        EXPECT_EQ(detector.requests().back().text, ScanMsgBuilder().scan(false).build().parseMsg());
     }
     {
         FakeDetector detector(detectorAnswers);
