@@ -23,22 +23,7 @@ constexpr int LEVEL_LIMIT = 1000;
 
 BarScanResultPlot::BarScanResultPlot(QQuickItem* parent) : CachedPaintedItem(parent)
 {
-    connect(this, &BarScanResultPlot::historyChanged, this, [this] {
-        if (isVisible())
-            imagePass();
-    });
-    connect(this, &BarScanResultPlot::imageReady, this, [this] {
-        if (isVisible())
-            update();
-    });
     connect(this, &BarScanResultPlot::masterModeChanged, this, &BarScanResultPlot::backgroundPass);
-    connect(this, &BarScanResultPlot::sizeChanged, this, [this] { scheduleRedraw(); });
-    connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (isVisible()) {
-            imagePass();
-            update();
-        }
-    });
 }
 
 int BarScanResultPlot::scaleX(float f, float minFreq, float maxFreq, int plotWidth)
@@ -114,15 +99,6 @@ void BarScanResultPlot::setHistory(const History& history)
     }
     freqScanResults = history.scanResults();
     emit historyChanged();
-}
-
-void BarScanResultPlot::redraw()
-{
-    backgroundPass();
-    if (isVisible()) {
-        imagePass();
-        update();
-    }
 }
 
 void BarScanResultPlot::backgroundPass()

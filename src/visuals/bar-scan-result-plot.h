@@ -69,21 +69,17 @@ public:
     void paint(QPainter* painter) override;
 
 signals:
-    void historyChanged();
-    void sizeChanged();
-    void imageReady();
     void masterModeChanged();
 
 protected:
-    void redraw() override;
+    void backgroundPass() override;
+    void imagePass() override;
 
 private:
     int scaleX(float f) const { return scaleX(f, minFreq, maxFreq, plotWidth); }
     int scaleY(int level) const { return scaleY(level, plotHeight); }
     bool canScaleX() const;
-    void backgroundPass();
     void legendPass(QPainter* painter);
-    void imagePass();
 
     MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
     History::Points freqScanResults;

@@ -2,7 +2,24 @@
 
 #include <QMetaObject>
 
-CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    connect(this, &CachedPaintedItem::historyChanged, this, [this] {
+        if (isVisible())
+            imagePass();
+    });
+    connect(this, &CachedPaintedItem::imageReady, this, [this] {
+        if (isVisible())
+            update();
+    });
+    connect(this, &CachedPaintedItem::sizeChanged, this, &CachedPaintedItem::scheduleRedraw);
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible()) {
+            imagePass();
+            update();
+        }
+    });
+}
 
 void CachedPaintedItem::scheduleRedraw()
 {
@@ -15,7 +32,11 @@ void CachedPaintedItem::scheduleRedraw()
 void CachedPaintedItem::runRedraw()
 {
     redrawPending = false;
-    redraw();
+    backgroundPass();
+    if (isVisible()) {
+        imagePass();
+        update();
+    }
 }
 
 void CachedPaintedItem::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -45,21 +45,6 @@ FreqPlot::FreqPlot(QQuickItem* parent) : CachedPaintedItem(parent)
 {
     w = plotmath::truncInt(QQuickItem::width());
     h = plotmath::truncInt(QQuickItem::height());
-    connect(this, &FreqPlot::sizeChanged, this, &FreqPlot::scheduleRedraw);
-    connect(this, &FreqPlot::historyChanged, this, [this] {
-        if (isVisible())
-            imagePass();
-    });
-    connect(this, &FreqPlot::imageReady, this, [this] {
-        if (isVisible())
-            update();
-    });
-    connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (isVisible()) {
-            imagePass();
-            update();
-        }
-    });
 }
 
 int FreqPlot::getY(float level, int heigth, int lineWidth)
@@ -190,15 +175,6 @@ void FreqPlot::setHistory(const History& history)
         points = std::move(f.points);
     }
     emit historyChanged();
-}
-
-void FreqPlot::redraw()
-{
-    backgroundPass();
-    if (isVisible()) {
-        imagePass();
-        update();
-    }
 }
 
 void FreqPlot::backgroundPass()

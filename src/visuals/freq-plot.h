@@ -105,17 +105,11 @@ public:
 
     void paint(QPainter* painter) override;
 
-signals:
-    void historyChanged();
-    void sizeChanged();
-    void imageReady();
-
 protected:
-    void redraw() override;
+    void backgroundPass() override;
+    void imagePass() override;
 
 private:
-    void backgroundPass();
-    void imagePass();
 
     MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
     QString lang;

@@ -122,22 +122,7 @@ int HistView::rampIndex(int r, int rows, int historyLen)
 
 HistView::HistView(QQuickItem* parent) : CachedPaintedItem(parent)
 {
-    connect(this, &HistView::historyChanged, this, [this] {
-        if (isVisible())
-            drawImage();
-    });
-    connect(this, &HistView::imageReady, this, [this] {
-        if (isVisible())
-            update();
-    });
-    connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (isVisible()) {
-            drawImage();
-            update();
-        }
-    });
-    connect(this, &HistView::freqsChanged, this, &HistView::drawBackground);
-    connect(this, &HistView::sizeChanged, this, [this] { scheduleRedraw(); });
+    connect(this, &HistView::freqsChanged, this, &HistView::backgroundPass);
 }
 
 void HistView::setTextSize(int size)
@@ -212,16 +197,7 @@ const std::vector<QColor>& HistView::rampOf(SigTypeEnum type) const
     return it == paints.end() ? none : it->second;
 }
 
-void HistView::redraw()
-{
-    drawBackground();
-    if (isVisible()) {
-        drawImage();
-        update();
-    }
-}
-
-void HistView::drawBackground()
+void HistView::backgroundPass()
 {
     QFont font;
     if (textSize > 0)
@@ -267,7 +243,7 @@ void HistView::drawBackground()
     background = pix;
 }
 
-void HistView::drawImage()
+void HistView::imagePass()
 {
     if (lay.width <= 0 || lay.height <= 0) {
         image = QPixmap();

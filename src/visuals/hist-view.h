@@ -96,18 +96,14 @@ public:
     void paint(QPainter* painter) override;
 
 signals:
-    void historyChanged();
-    void sizeChanged();
-    void imageReady();
     void freqsChanged();
 
 protected:
-    void redraw() override;
+    void backgroundPass() override;
+    void imagePass() override;
 
 private:
     void updateColors();
-    void drawBackground();
-    void drawImage();
     const std::vector<QColor>& rampOf(SigTypeEnum type) const;
 
     MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
