@@ -1,11 +1,10 @@
 // Start-up run as the program runs it, offscreen, with small documents of
 // the test's own in place of the main window.
 #include "application.h"
+#include "run-document.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -42,26 +41,12 @@ void watchStart()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchStart)
 
-int run(const QString& document)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("main.qml"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(document.toUtf8());
-    file.close();
-    int argc = 1;
-    char name[] = "korvantis";
-    char* argv[] = {name, nullptr};
-    return runApplication(argc, argv, QUrl::fromLocalFile(path));
-}
-
 } // namespace
 
 TEST(Startup, ContextPropertiesAndTypesResolve)
 {
     const int before = countOpenTerminals();
-    const int code = run(QStringLiteral(R"(
+    const int code = runDocument(QStringLiteral(R"(
 import QtQuick 2.0
 import barScanResultPlot 1.0
 import plotListModel 1.0

@@ -2,6 +2,7 @@
 // qsTr text of the documents, the compiled .qm matches it, and start-up's
 // translator picks the .qm up from the working directory only.
 #include "application.h"
+#include "run-document.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -240,22 +241,12 @@ Item {
                                  .arg(QString::fromUtf8(QJsonDocument(cases).toJson(QJsonDocument::Compact)),
                                       language);
 
-    QTemporaryDir documentDir;
-    const QString path = documentDir.filePath(QStringLiteral("MainPage.qml"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(document.toUtf8());
-    file.close();
-
     QTemporaryDir workDir;
     if (russian) {
         EXPECT_TRUE(QFile::copy(QStringLiteral(KORVANTIS_QM_FILE), workDir.filePath(QStringLiteral("Korvantis-ru.qm"))));
     }
     const WorkingDirectory cwd(workDir.path());
-    int argc = 1;
-    char name[] = "korvantis";
-    char* argv[] = {name, nullptr};
-    return runApplication(argc, argv, QUrl::fromLocalFile(path));
+    return runDocument(document, QStringLiteral("MainPage.qml"));
 }
 
 } // namespace
