@@ -6,21 +6,14 @@
 #include "application.h"
 
 #include "ai-prior-handler.h"
-#include "bar-scan-result-plot.h"
 #include "config-msg-handler.h"
 #include "config-q5-handler.h"
 #include "freq-plot-model.h"
-#include "freq-plot.h"
-#include "hist-view.h"
-#include "manual-opener.h"
 #include "history-list-model.h"
-#include "history.h"
-#include "msg-holder.h"
-#include "plot-list-model.h"
+#include "manual-opener.h"
+#include "qml-types.h"
 #include "ranges-list-model.h"
 #include "theme-data.h"
-#include "uav-switch.h"
-#include "uav-three-switch.h"
 #include "usb-interface.h"
 #include "usb-service.h"
 #include "version.h"
@@ -49,14 +42,7 @@ int runApplication(int& argc, char** argv, const QUrl& url)
     RangesListModel masterModes;
     FreqPlotModel freqPlotModel;
 
-    qmlRegisterType<BarScanResultPlot>("barScanResultPlot", 1, 0, "BarScanResultPlot");
-    qmlRegisterType<PlotListModel>("plotListModel", 1, 0, "PlotListModel");
-    qmlRegisterType<UavSwitch>("uavSwitch", 1, 0, "UavSwitch");
-    qmlRegisterType<UavThreeSwitch>("uavThreeSwitch", 1, 0, "UavThreeSwitch");
-    qmlRegisterType<HistView>("histView", 1, 0, "HistView");
-    qmlRegisterType<FreqPlot>("freqPlot", 1, 0, "FreqPlot");
-    qRegisterMetaType<History>("History");
-    qRegisterMetaType<MsgHolder>("MsgHolder");
+    registerQmlTypes();
 
     QGuiApplication app(argc, argv);
     // The wire's numbers never depend on the locale; this only keeps C

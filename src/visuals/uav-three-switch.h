@@ -18,7 +18,9 @@ class UavThreeSwitch : public QQuickPaintedItem, public AbstractUavSwitch {
     Q_PROPERTY(Position position READ getPosition WRITE setPosition NOTIFY positionChanged)
 
 public:
-    enum Position { OFF = 0, FIRST = 1, SECOND = 2 };
+    // A fixed underlying type: the QML may write any number into the property,
+    // and the setter, which ignores other values, must be able to hold it.
+    enum Position : int { OFF = 0, FIRST = 1, SECOND = 2 };
     Q_ENUM(Position)
 
     explicit UavThreeSwitch(QQuickItem* parent = nullptr);

@@ -14,6 +14,7 @@
 #include "history.h"
 #include "msg-holder.h"
 #include "plot-list-model.h"
+#include "qml-types.h"
 #include "ranges-list-model.h"
 #include "theme-data.h"
 #include "uav-switch.h"
@@ -154,14 +155,7 @@ public:
 public slots:
     void applicationAvailable()
     {
-        qmlRegisterType<BarScanResultPlot>("barScanResultPlot", 1, 0, "BarScanResultPlot");
-        qmlRegisterType<PlotListModel>("plotListModel", 1, 0, "PlotListModel");
-        qmlRegisterType<UavSwitch>("uavSwitch", 1, 0, "UavSwitch");
-        qmlRegisterType<UavThreeSwitch>("uavThreeSwitch", 1, 0, "UavThreeSwitch");
-        qmlRegisterType<HistView>("histView", 1, 0, "HistView");
-        qmlRegisterType<FreqPlot>("freqPlot", 1, 0, "FreqPlot");
-        qRegisterMetaType<History>("History");
-        qRegisterMetaType<MsgHolder>("MsgHolder");
+        registerQmlTypes();
     }
 
     // One engine per test document: fresh objects for each, owned by it.
