@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales xvfb xauth xdotool libx11-dev fonts-dejavu-core
+  libgl1-mesa-dri libglx-mesa0
 )
 
 missing=()
