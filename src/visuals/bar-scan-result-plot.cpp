@@ -105,18 +105,10 @@ void BarScanResultPlot::backgroundPass()
 {
     const int w = plotmath::truncInt(width());
     const int h = plotmath::truncInt(height());
-    if (w <= 0 || h <= 0) {
-        background = QPixmap();
+    if (!startLayer(background, w, h, backgroundColor)) {
         legendPass(nullptr);
         return;
     }
-    if (background.size() != QSize(w, h))
-        background = QPixmap(w, h);
-    if (background.isNull()) {
-        legendPass(nullptr);
-        return;
-    }
-    background.fill(backgroundColor);
     QPainter painter(&background);
     painter.setRenderHint(QPainter::Antialiasing);
     legendPass(&painter);
@@ -169,18 +161,10 @@ void BarScanResultPlot::legendPass(QPainter* painter)
 
 void BarScanResultPlot::imagePass()
 {
-    if (plotWidth <= 0 || plotHeight <= 0) {
-        image = QPixmap();
+    if (!startLayer(image, plotWidth, plotHeight, backgroundColor)) {
         emit imageReady();
         return;
     }
-    if (image.size() != QSize(plotWidth, plotHeight))
-        image = QPixmap(plotWidth, plotHeight);
-    if (image.isNull()) {
-        emit imageReady();
-        return;
-    }
-    image.fill(backgroundColor);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

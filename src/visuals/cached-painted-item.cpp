@@ -1,6 +1,7 @@
 #include "cached-painted-item.h"
 
 #include <QMetaObject>
+#include <QPixmap>
 
 CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -19,6 +20,20 @@ CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(par
             update();
         }
     });
+}
+
+bool CachedPaintedItem::startLayer(QPixmap& layer, int w, int h, const QColor& fill)
+{
+    if (w <= 0 || h <= 0) {
+        layer = QPixmap();
+        return false;
+    }
+    if (layer.size() != QSize(w, h))
+        layer = QPixmap(w, h);
+    if (layer.isNull())
+        return false;
+    layer.fill(fill);
+    return true;
 }
 
 void CachedPaintedItem::scheduleRedraw()

@@ -25,6 +25,9 @@ protected:
     virtual void backgroundPass() = 0;
     // The data layer; emits imageReady when done.
     virtual void imagePass() = 0;
+    // Makes layer a w x h pixmap filled with fill, reusing it when it already
+    // has that size; false, with layer null, when there is nothing to draw on.
+    static bool startLayer(QPixmap& layer, int w, int h, const QColor& fill);
     // Queues one size redraw; calls made before it runs share it.
     void scheduleRedraw();
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -188,15 +188,10 @@ void FreqPlot::backgroundPass()
     plotWidth = w - leftPad;
     heigth = h - topPad - 2 * textSize;
 
-    background = QPixmap();
-    if (w <= 0 || h <= 0)
+    if (!startLayer(background, w, h, backgroundColor))
         return;
-    QPixmap pm(w, h);
-    QPainter p(&pm);
+    QPainter p(&background);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(backgroundColor);
-    p.drawRect(0, 0, w, h);
 
     // Level labels, each with its baseline half a text size below its grid
     // line, so that it is centred on it.
@@ -207,25 +202,17 @@ void FreqPlot::backgroundPass()
         const int off = plotmath::truncInt(0.5 * textSize + levelOffset(heigth, level));
         p.drawText(QPoint(x, h - off - topPad), QString::number(level));
     }
-    p.end();
-    background = pm;
 }
 
 void FreqPlot::imagePass()
 {
     const int areaH = h - topPad;
-    image = QPixmap();
-    if (plotWidth <= 0 || areaH <= 0) {
+    if (!startLayer(image, plotWidth, areaH, backgroundColor)) {
         emit imageReady();
         return;
     }
-    QPixmap pm(plotWidth, areaH);
-    QPainter p(&pm);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(backgroundColor);
-    p.drawRect(0, 0, plotWidth, areaH);
-    p.setBrush(Qt::NoBrush);
 
     const QPen borderPen(borderColor, lineWidth, Qt::SolidLine);
     const QPen textPen(textColor, lineWidth, Qt::SolidLine);
@@ -279,7 +266,6 @@ void FreqPlot::imagePass()
         }
     }
     p.end();
-    image = pm;
     emit imageReady();
 }
 

@@ -204,18 +204,13 @@ void HistView::backgroundPass()
         font.setPointSize(textSize);
     const int w = plotmath::truncClamped(width(), 0, MAX_SIDE);
     const int h = plotmath::truncClamped(height(), 0, MAX_SIDE);
-    if (w <= 0 || h <= 0) {
+    if (!startLayer(background, w, h, backgroundColor)) {
         lay = layoutFor(w, h, textSize, QFontMetrics(font).averageCharWidth(), historyFreqs);
-        background = QPixmap();
         return;
     }
 
-    QPixmap pix(w, h);
-    QPainter p(&pix);
+    QPainter p(&background);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(backgroundColor);
-    p.drawRect(0, 0, w, h);
     p.setFont(font);
     lay = layoutFor(w, h, textSize, p.fontMetrics().averageCharWidth(), historyFreqs);
 
@@ -239,23 +234,17 @@ void HistView::backgroundPass()
                        QString::number(plotmath::truncInt(f)));
         }
     }
-    p.end();
-    background = pix;
 }
 
 void HistView::imagePass()
 {
-    if (lay.width <= 0 || lay.height <= 0) {
-        image = QPixmap();
+    if (!startLayer(image, lay.width, lay.height, backgroundColor)) {
         emit imageReady();
         return;
     }
-    QPixmap pix(lay.width, lay.height);
-    QPainter p(&pix);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(backgroundColor);
-    p.drawRect(0, 0, lay.width, lay.h);
 
     if (!historyFreqs.empty()) {
         const std::size_t n = historyFreqs.size();
@@ -301,7 +290,6 @@ void HistView::imagePass()
         p.drawLine(lay.width - lineWidth, 0, lay.width - lineWidth, lay.height);
     }
     p.end();
-    image = pix;
     emit imageReady();
 }
 
