@@ -1,5 +1,7 @@
 #include "char-buffer.h"
 #include "json-brace-counter.h"
+#include "msg-to-json-parser.h"
+#include "scan-stream.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"BracesInTwoWrites", {"{", "}"}, {{0, 1}}},
         FramingCase{"BraceInsideString", {"{\"a\":\"}\"}"}, {{0, 8}}},
         FramingCase{"ClosingBraceAtDepthZeroIgnored", {"}{}"}, {{1, 2}}},
-        FramingCase{"StrayQuoteHidesBracesUntilNextQuote", {"\"{}{}", "\"{}"}, {{6, 7}}},
+        // Outside any object only an opening brace counts: quotes there are
+        // noise and do not make the braces after them text.
+        FramingCase{"LoneQuoteBetweenObjectsIsNoise", {"{}\"{}", "\"{}"}, {{0, 1}, {3, 4}, {6, 7}}},
+        FramingCase{"TopLevelStringIsNoise", {"\"a b\"{}"}, {{5, 6}}},
+        FramingCase{"QuoteRightAfterObjectInNextChunk", {"{}", "\"{}"}, {{0, 1}, {3, 4}}},
+        FramingCase{"CutOffRestOfStringThenObject", {"IFI\"},{\"f\":1}],\"t\":\"S\"}{}"}, {{6, 12}, {23, 24}}},
         FramingCase{"TwoObjectsInOneChunk", {"{\"a\":1}\n{\"b\":2}"}, {{0, 6}, {8, 14}}},
         FramingCase{"SquareBracketsNotFramed", {"[1,2]{}"}, {{5, 6}}},
         // A backslash inside quoted text makes the next byte literal.
         FramingCase{"EscapedQuoteInString", {"{\"a\":\"x\\\"}\"}{}"}, {{0, 11}, {12, 13}}},
         FramingCase{"EscapedBackslashBeforeClosingQuote", {"{\"a\":\"x\\\\\"}{}"}, {{0, 10}, {11, 12}}},
         FramingCase{"EscapeSplitAcrossChunks", {"{\"a\":\"\\", "\"}\"}", "{}"}, {{0, 10}, {11, 12}}},
-        FramingCase{"BackslashOutsideQuotesIsPlain", {"\\\"{}\"{}"}, {{5, 6}}},
+        FramingCase{"BackslashAndQuoteOutsideObjectsAreNoise", {"\\\"{}\"{}"}, {{2, 3}, {5, 6}}},
         FramingCase{"ObjectOverManyChunks", {"x", "{\"a\"", ":{", "\"b\":\"{\"", "}", "\n", "}"}, {{1, 16}}}),
     [](const testing::TestParamInfo<FramingCase>& info) { return info.param.name; });
 
@@ -88,7 +95,7 @@ Pairs referenceFrame(const std::string& text)
                 escaped = true;
             else if (c == '"')
                 quoted = false;
-        } else if (c == '"') {
+        } else if (c == '"' && depth > 0) {
             quoted = true;
         } else if (c == '{') {
             if (depth++ == 0)
@@ -116,6 +123,24 @@ TEST(JsonBraceCounter, AgreesWithPlainRulesOnRandomTextAndSplits)
         }
         JsonBraceCounter counter;
         ASSERT_EQ(frame(counter, chunks), referenceFrame(text)) << "text: " << text;
+    }
+}
+
+// A port opened while the detector streams: the first bytes are the rest of
+// a scan result cut anywhere, often inside a string. Whatever the cut, the
+// message after it is framed exactly.
+TEST(JsonBraceCounter, MessageAfterScanCutAtEveryOffsetIsFramed)
+{
+    const std::string scan = MsgToJsonParser::toJson(std::make_shared<ScanResultMsg>(benchscan::scans(1).front()));
+    const std::string state = "{\"battLvl\":57,\"type\":\"STATE\"}";
+    ASSERT_GT(scan.size(), 10000u);
+    for (std::size_t cut = 0; cut <= scan.size(); ++cut) {
+        JsonBraceCounter counter;
+        const std::string text = scan.substr(cut) + "\n" + state;
+        const Pairs pairs = counter.write(text);
+        const int stateStart = static_cast<int>(text.size() - state.size());
+        ASSERT_FALSE(pairs.empty()) << "cut at " << cut;
+        ASSERT_EQ(pairs.back(), std::make_pair(stateStart, static_cast<int>(text.size()) - 1)) << "cut at " << cut;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "all-msgs.h"
 #include "msg-to-json-parser.h"
+#include "scan-stream.h"
 #include "serial-interface-adapter.h"
 
 #include <gmock/gmock.h>
@@ -286,6 +287,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "[DVX31] afterRecvBuffer: \n"
                    "[DEBUG] [DVX31] |{\"x\":12\n",
                    "{\"x\":12"},
+        // A detector that ends its lines with CR LF, or blanks and tabs
+        // between the objects: the last object is still found.
+        ResyncCase{"CrLfBoundaryKeepsLastObject",
+                   {{1000, "{\"type\":\"OK\"}\r\n{\"x\":"}, {6001, "2"}},
+                   "[DVX31] recvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"type\":\"OK\"}\r\n"
+                   "[DEBUG] [DVX31] |{\"x\":2\n"
+                   "[DVX31] reset recv buffer by LAST_PARSED_TIMEOUT\n"
+                   "[DVX31] afterRecvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"x\":2\n",
+                   "{\"x\":2"},
+        ResyncCase{"BlanksTabsAndNoSeparatorKeepLastObject",
+                   {{1000, "{\"type\":\"OK\"}{\"a\":{\"b\":1} \t\r\n {\"x\":"}, {6001, "2"}},
+                   "[DVX31] recvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"type\":\"OK\"}{\"a\":{\"b\":1} \t\r\n"
+                   "[DEBUG] [DVX31] | {\"x\":2\n"
+                   "[DVX31] reset recv buffer by LAST_PARSED_TIMEOUT\n"
+                   "[DVX31] afterRecvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"x\":2\n",
+                   "{\"x\":2"},
         ResyncCase{"WithoutBoundaryEmptiesAll",
                    {{0, "{\"a\":"}, {5001, "1\n"}},
                    "[DVX31] recvBuffer: \n"
@@ -324,6 +345,74 @@ TEST(ReceivePath, NoiseBetweenObjectsDoesNotAgeTheNextObject)
     link.processNewData("ATE\"}");
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_THAT(rec.get(), testing::ElementsAre(textOf(OkMsg()), textOf(StateMsg())));
+}
+
+// Noise between messages: a lone quote, a top-level string, control bytes,
+// the cut-off rest of a message. Every message after it is delivered, the
+// stream split in two at every byte and fed one byte at a time.
+struct NoiseCase {
+    const char* name;
+    std::string noise;
+};
+
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+
+class NoiseBetweenMessages : public testing::TestWithParam<NoiseCase> {};
+
+TEST_P(NoiseBetweenMessages, EveryMessageAfterItIsDelivered)
+{
+    const std::string ok = textOf(OkMsg());
+    const std::string state = textOf(StateMsgBuilder().battLvl(57).build());
+    const std::string config = textOf(ConfigMsgBuilder().proto(ProtoEnum::Q5).build());
+    const std::string stream = ok + GetParam().noise + state + "\n" + config;
+    const std::vector<std::string> expected{ok, state, config};
+
+    auto deliveredWith = [&](const std::vector<std::string>& chunks) {
+        FakeLink link;
+        Recorder rec;
+        link.addListener(rec.listener);
+        CaptureStdout();
+        for (const auto& chunk : chunks)
+            link.processNewData(chunk);
+        GetCapturedStdout();
+        return rec.get();
+    };
+    for (std::size_t at = 0; at <= stream.size(); ++at)
+        ASSERT_EQ(deliveredWith({stream.substr(0, at), stream.substr(at)}), expected) << "split at " << at;
+    std::vector<std::string> bytes;
+    for (char c : stream)
+        bytes.emplace_back(1, c);
+    EXPECT_EQ(deliveredWith(bytes), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoiseBetweenMessages,
+    testing::Values(NoiseCase{"LoneQuote", "\""}, NoiseCase{"LoneQuoteAfterLineEnd", "\r\n\"\n"},
+                    NoiseCase{"TopLevelString", "\n\"a {string} \\\" with a brace\"\n"},
+                    NoiseCase{"ClosingBracesAndQuotes", "}}\"}\"\""},
+                    NoiseCase{"ControlBytes", std::string("\x03\x1a\x1c\0\xff", 5)},
+                    NoiseCase{"CutOffRestOfScan", "WIFI\"},{\"freq\":2412,\"type\":\"WIFI\"}],\"type\":\"SCAN_RESULT\"}\n"}),
+    [](const testing::TestParamInfo<NoiseCase>& info) { return info.param.name; });
+
+// The same through the whole receive path for a real 221-channel scan result
+// cut at many offsets: its cut-off channel records are dropped as unknown
+// texts and the STATE after it is delivered.
+TEST(ReceivePath, StateAfterScanCutAnywhereIsDelivered)
+{
+    const std::string scan = textOf(benchscan::scans(1).front());
+    const std::string state = textOf(StateMsgBuilder().battLvl(57).build());
+    for (std::size_t cut = 0; cut < scan.size(); cut += 7) {
+        FakeLink link;
+        Recorder rec;
+        link.addListener(rec.listener);
+        CaptureStdout();
+        feedInChunks(link, scan.substr(cut) + "\n" + state, 512);
+        GetCapturedStdout();
+        const auto got = rec.get();
+        ASSERT_FALSE(got.empty()) << "cut at " << cut;
+        ASSERT_EQ(got.back(), state) << "cut at " << cut;
+        ASSERT_LE(got.size(), 2u) << "cut at " << cut; // the scan itself only when cut before its brace
+    }
 }
 
 TEST(ReceivePath, ResyncRecoversFramingAfterUnclosedObject)

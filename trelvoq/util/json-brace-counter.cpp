@@ -1,5 +1,7 @@
 #include "json-brace-counter.h"
 
+#include <cstring>
+
 JsonBraceCounter::JsonBraceCounter() { reset(); }
 
 std::vector<std::pair<int, int>> JsonBraceCounter::write(buffer_t s) { return write(s.data(), s.size()); }
@@ -30,26 +32,34 @@ std::vector<std::pair<int, int>> JsonBraceCounter::write(const char* data, std::
             ++i;
             continue;
         }
+        if (currentBraceCount == 0) {
+            // Between objects only an opening brace matters: quotes, closing
+            // braces and every other byte there are noise and change nothing,
+            // so a stray quote or the cut-off rest of a message (a port opened
+            // in the middle of one) cannot hide the objects after it.
+            const void* brace = std::memchr(p + i, '{', size - i);
+            if (!brace)
+                break;
+            i = static_cast<std::size_t>(static_cast<const unsigned char*>(brace) - p);
+            start = base + static_cast<int>(i);
+            currentBraceCount = 1;
+            ++i;
+            continue;
+        }
         while (i < size && p[i] != '"' && p[i] != '{' && p[i] != '}')
             ++i;
         if (i == size)
             break;
-        const int position = base + static_cast<int>(i);
         switch (p[i]) {
         case '"':
-            // Also outside any object: a stray quote makes the braces after
-            // it text until the next quote.
             currentQuote = true;
             break;
         case '{':
-            if (currentBraceCount == 0)
-                start = position;
             ++currentBraceCount;
             break;
         default: // '}'
-            // A closing brace at depth 0 is noise.
-            if (currentBraceCount > 0 && --currentBraceCount == 0) {
-                result.emplace_back(start, position);
+            if (--currentBraceCount == 0) {
+                result.emplace_back(start, base + static_cast<int>(i));
                 start = -1;
             }
             break;

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Finds the top-level JSON objects in a byte stream by counting curly braces
-// outside double-quoted text. Positions count bytes since the last reset (or
+// outside double-quoted text. Outside any object only an opening brace counts;
+// everything else there is noise and changes no state. Positions count bytes since the last reset (or
 // since the bytes dropped with removeStartBytes), across every chunk written,
 // so that they index into a receive buffer fed the same chunks.
 //

@@ -287,7 +287,7 @@ void SerialInterfaceAdapter::resynchronise()
     logLines(text);
     Log::write(TAG, "reset recv buffer by LAST_PARSED_TIMEOUT");
 
-    const auto boundary = text.rfind("}\n{");
+    const auto boundary = lastObjectBoundary(text);
     resetRecvBuffer();
     if (boundary == std::string::npos) {
         Log::write(TAG, "reset all recv buffer");
@@ -295,11 +295,24 @@ void SerialInterfaceAdapter::resynchronise()
     }
     // Framing starts again at the last object that followed a complete one;
     // objects that this completes again are not delivered.
-    const std::string rest = text.substr(boundary + 2);
+    const std::string rest = text.substr(boundary);
     buffer.write(rest.data(), rest.size());
     jbc.write(rest.data(), rest.size());
     Log::write(TAG, "afterRecvBuffer: ");
     logLines(rest);
+}
+
+std::size_t SerialInterfaceAdapter::lastObjectBoundary(std::string_view text)
+{
+    // The last "{" whose nearest byte before it, past any blanks, tabs and
+    // line ends (a detector may end its lines with CR LF), is a "}".
+    for (auto open = text.rfind('{'); open != std::string_view::npos && open > 0;
+         open = text.rfind('{', open - 1)) {
+        const auto before = text.find_last_not_of(" \t\r\n", open - 1);
+        if (before != std::string_view::npos && text[before] == '}')
+            return open;
+    }
+    return std::string_view::npos;
 }
 
 void SerialInterfaceAdapter::logLines(const std::string& text)

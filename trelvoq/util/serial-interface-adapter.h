@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -94,6 +95,9 @@ private:
     // Reader thread: the pieces of processNewData().
     void deliverObjects(const std::vector<std::pair<int, int>>& objects);
     void resynchronise();
+    // Position of the last "{" that follows a "}" with only whitespace
+    // between them, or npos.
+    static std::size_t lastObjectBoundary(std::string_view text);
     void logLines(const std::string& text);
     // Reader thread: calls the I/O logger with a received chunk.
     void logChunk(std::string text);

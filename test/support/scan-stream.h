@@ -1,6 +1,6 @@
 #pragma once
 
-// Realistic scans for the benchmarks: a detector scanning the 1.2 GHz
+// Realistic scans for the benchmarks and tests: a detector scanning the 1.2 GHz
 // standard plan and the extended plans of the other three bands, 221
 // channels, with random levels and signal types from a fixed seed.
 
