@@ -101,6 +101,18 @@ void LinuxConnector::removeListener(MsgListener listener)
     SerialInterfaceAdapter::removeListener(std::move(listener));
 }
 
+void LinuxConnector::addOnErrorListener(std::shared_ptr<OnErrorListener> listener)
+{
+    SerialInterfaceAdapter::addOnErrorListener(std::move(listener));
+}
+
+void LinuxConnector::removeOnErrorListener(std::shared_ptr<OnErrorListener> listener)
+{
+    SerialInterfaceAdapter::removeOnErrorListener(std::move(listener));
+}
+
+bool LinuxConnector::isLinkLost() { return !test && !isClosed() && isLost(); }
+
 std::shared_ptr<Msg> LinuxConnector::simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
                                                       std::vector<MsgTypeEnum> types)
 {

@@ -31,6 +31,12 @@ public:
     // messages reach as well.
     void addListener(MsgListener listener) override;
     void removeListener(MsgListener listener) override;
+    // Any thread: the link's error listeners, told when the port's device is
+    // gone.
+    void addOnErrorListener(std::shared_ptr<OnErrorListener> listener) override;
+    void removeOnErrorListener(std::shared_ptr<OnErrorListener> listener) override;
+    // Any thread: outside test mode, the open port's device is gone.
+    bool isLinkLost() override;
     // Caller's thread: in test mode the simulator's direct reply as it
     // stands (types and time-out unused), otherwise the first message of one
     // of the accepted types received within the time-out.

@@ -27,6 +27,13 @@ public:
     virtual bool isTesting() = 0;
     virtual void addListener(MsgListener listener) = 0;
     virtual void removeListener(MsgListener listener) = 0;
+    // Any thread: listeners told once, from the transport's reader thread,
+    // that the linked detector is gone (unplugged). A connector without a
+    // device has nothing to tell.
+    virtual void addOnErrorListener(std::shared_ptr<OnErrorListener>) {}
+    virtual void removeOnErrorListener(std::shared_ptr<OnErrorListener>) {}
+    // Any thread: the linked detector is gone and its port not closed yet.
+    virtual bool isLinkLost() { return false; }
     // One exchange: the first received message of one of the accepted types
     // within the time-out, or an empty pointer.
     virtual std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,

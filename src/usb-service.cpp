@@ -16,6 +16,8 @@
 #include "set-mask-msg.h"
 #include "state-msg.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 UsbService::UsbService(QObject* parent) : UsbService(std::make_unique<LinuxConnector>(), parent) {}
@@ -26,10 +28,20 @@ UsbService::UsbService(std::unique_ptr<SerialInterfaceConnector> c, QObject* par
     qRegisterMetaType<MsgHolder>("MsgHolder");
     msgListener = std::make_shared<std::function<void(std::shared_ptr<Msg>)>>(
         [this](std::shared_ptr<Msg> msg) { acceptMsg(std::move(msg)); });
+    lossListener = std::make_shared<LossListener>(this);
+    connector->addOnErrorListener(lossListener);
+}
+
+void UsbService::LossListener::onError(const std::exception*)
+{
+    // Reader thread: the GUI thread ends the connection.
+    QMetaObject::invokeMethod(service, &UsbService::onLinkLost, Qt::QueuedConnection);
 }
 
 UsbService::~UsbService()
 {
+    // No loss report is queued for this object once it is going.
+    connector->removeOnErrorListener(lossListener);
     // A search still running is waited for; a link it opened is closed and
     // the listener removed before anything the listener uses goes away.
     joinConnectThread();
@@ -95,6 +107,21 @@ void UsbService::disconnect()
     if (testing)
         emit testingChanged();
     initUsb(false);
+}
+
+void UsbService::onLinkLost()
+{
+    // A search or connection sequence still running ends first (its requests
+    // time out on a port that is gone). The report may also be of a port
+    // that the search tried and closed since: only a lost link counts.
+    joinConnectThread();
+    if (!usbActive || !connector->isLinkLost())
+        return;
+    // As the user's disconnect, without the scan-off: nothing can reach the
+    // detector any more.
+    connector->disconnect();
+    initUsb(false);
+    emit toast(QStringLiteral("Детектор отключён"));
 }
 
 void UsbService::initUsb(bool ok)
@@ -170,7 +197,7 @@ bool UsbService::setMask()
 void UsbService::resetToDefaults(int proto)
 {
     // Only the four known protocol versions have defaults.
-    if (proto < 0 || proto >= Proto::length)
+    if (!vocabulary::has<ProtoEnum>(proto))
         return;
     for (const auto& msg : Defaults::getDefaults(static_cast<ProtoEnum>(proto))) {
         auto answer = request(msg, TIMEOUT);
@@ -224,9 +251,13 @@ void UsbService::acceptMsg(std::shared_ptr<Msg> msg)
             emit gotMaxFreqs(MsgHolder(strongestSignals(msg)));
         break;
     }
-    case MsgTypeEnum::STATE:
-        emit gotBatteryState(std::static_pointer_cast<StateMsg>(msg)->getBattLvl());
+    case MsgTypeEnum::STATE: {
+        // A level that could not be read is no level: the shown one stays.
+        const auto state = std::static_pointer_cast<StateMsg>(msg);
+        if (state->initVals.at("battLvl"))
+            emit gotBatteryState(std::clamp(state->getBattLvl(), 0, 100));
         break;
+    }
     case MsgTypeEnum::AI_PRIOR:
         emit gotAiPrior(MsgHolder(msg));
         break;

@@ -76,6 +76,20 @@ signals:
     void toast(QString msg);
 
 private:
+    // Told by the connector, on the transport's reader thread, that the
+    // linked detector is gone.
+    class LossListener : public OnErrorListener {
+    public:
+        explicit LossListener(UsbService* s) : service(s) {}
+        void onError(const std::exception* e) override;
+
+    private:
+        UsbService* service;
+    };
+
+    // GUI thread: ends the connection to a detector that is gone, as a
+    // disconnect does, and tells the user.
+    void onLinkLost();
     // Connect thread or GUI thread: the requests after a successful search,
     // then the published state.
     void initUsb(bool ok);
@@ -99,4 +113,5 @@ private:
     bool listening = false;
     std::mutex listenerMutex;
     MsgListener msgListener;
+    std::shared_ptr<LossListener> lossListener; // registered for the service's life
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +15,9 @@
 // received chunk to the link engine, writes message texts and closes.
 //
 // Open and close come from one thread at a time (the connect thread, or the
-// owner); sends may come from any thread at the same time.
+// owner); sends may come from any thread at the same time. A device that is
+// gone (unplugged) is reported once to the error listeners, from the reader
+// thread; the port stays open until its owner closes it.
 class UsbTty : public SerialInterfaceAdapter {
 public:
     // Size of one read.
@@ -38,6 +41,9 @@ public:
     void serialClose() override;
     // Any thread.
     bool isClosed() override;
+    // Any thread: the reader found the open port's device gone (unplugged);
+    // the port stays open until serialClose(). Cleared by openPort().
+    bool isLost();
     // Any thread: "UsbTTY".
     std::string getName() override;
 
@@ -49,14 +55,22 @@ protected:
 private:
     // Opening thread: starts the reader on fd when none is held.
     void startReading(int fd);
-    // Reader thread: reads fd until the port is closed.
-    void readLoop(int fd);
+    // Reader thread: reads fd until the port is closed, or until it finds the
+    // device at path gone.
+    void readLoop(int fd, std::string path);
+    // Reader thread: tells the error listeners once that the device is gone,
+    // then waits for the port to be closed.
+    void reportLoss(int error);
 
     std::string portName; // opening thread only
     int port = -1;        // guarded by portMutex; a descriptor only while closed is false
     // True while no port is open. Written under portMutex by the opening
     // thread, read without it by the reader on every pass of its loop.
     std::atomic_bool closed{true};
+    // Set by the reader when the device is gone; cleared by openPort().
+    std::atomic_bool lost{false};
+    // Notified (with portMutex) when the port is closed.
+    std::condition_variable closing;
     // Opening thread only: the reader of the open port, empty while closed.
     std::shared_ptr<std::thread> readingThread;
     // Guards port and the open/closed switch, so that a send never writes

@@ -7,6 +7,7 @@
 #include "msg-to-json-parser.h"
 #include "msg.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -197,8 +198,7 @@ TEST(UsbTty, OpenPutsTheLineIntoRawModeAndKeepsTheRest)
     ASSERT_EQ(tcgetattr(device.slave, &before), 0);
     before.c_cflag |= CSTOPB | CRTSCTS;
     before.c_cflag &= ~CLOCAL;
-    before.c_lflag |= ICANON | ECHO | ECHOE | ECHONL | ECHOK | IEXTEN;
-    before.c_lflag &= ~ISIG;
+    before.c_lflag |= ICANON | ECHO | ECHOE | ECHONL | ECHOK | IEXTEN | ISIG;
     before.c_iflag |= IXON | IXOFF | IXANY | IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IUTF8;
     before.c_oflag &= ~(OPOST | ONLCR);
     before.c_cc[VMIN] = 5;
@@ -226,7 +226,7 @@ TEST(UsbTty, OpenPutsTheLineIntoRawModeAndKeepsTheRest)
     EXPECT_EQ(after.c_cflag & ~cflagTouched, before.c_cflag & ~cflagTouched);
 
     const tcflag_t lflagTouched = ICANON | ECHO | ECHOE | ECHONL | ISIG;
-    EXPECT_EQ(after.c_lflag & lflagTouched, static_cast<tcflag_t>(ISIG));
+    EXPECT_EQ(after.c_lflag & lflagTouched, 0u) << "no echo, no lines, no signal characters";
     EXPECT_EQ(after.c_lflag & ~lflagTouched, before.c_lflag & ~lflagTouched);
 
     const tcflag_t iflagCleared = IXON | IXOFF | IXANY | IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL;
@@ -270,6 +270,39 @@ TEST(UsbTty, WrittenTextLeavesThePortWithCrLfAtEachLineBreak)
     const std::string expected = crlf(MsgToJsonParser::toJson(msg));
     tty.send(msg);
     EXPECT_EQ(device.receive(expected.size()), expected);
+}
+
+// Line noise may hold the terminal's interrupt, suspend and quit characters:
+// they are data, and the messages around them all arrive.
+TEST(UsbTty, ControlBytesBehindAMessageAreDataNotSignals)
+{
+    FakeDevice device;
+    termios line{};
+    ASSERT_EQ(tcgetattr(device.slave, &line), 0);
+    line.c_lflag |= ISIG;
+    line.c_cc[VINTR] = 0x03;
+    line.c_cc[VSUSP] = 0x1a;
+    line.c_cc[VQUIT] = 0x1c;
+    ASSERT_EQ(tcsetattr(device.slave, TCSANOW, &line), 0);
+
+    TestTty tty(device.path);
+    Receiver receiver(tty);
+    ASSERT_TRUE(tty.openPort());
+    const std::string ok = "{\"type\":\"OK\"}";
+    std::string sent;
+    std::size_t messages = 0;
+    for (const char noise : {'\x03', '\x1a', '\x1c'}) {
+        const std::string chunk = ok + noise + "\n" + ok;
+        device.send(chunk);
+        sent += chunk;
+        messages += 2;
+        EXPECT_EQ(receiver.waitForMessages(messages).size(), messages) << "after byte " << int(noise);
+    }
+    EXPECT_EQ(receiver.received(), sent);
+
+    // Sent texts still leave with CR LF.
+    tty.sendBytes("{\n}\n", 100ms);
+    EXPECT_EQ(device.receive(6), "{\r\n}\r\n");
 }
 
 TEST(UsbTty, ReceivedBurstReachesTheLinkInChunksOfAtMost512Bytes)
@@ -459,6 +492,100 @@ TEST(UsbTty, ReaderDoesNotSpinAfterTheDeviceHangsUp)
     tty.serialClose();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_TRUE(tty.isClosed());
+}
+
+// Counts the loss reports of a transport and the threads they came from.
+struct LossRecorder : OnErrorListener {
+    void onError(const std::exception* e) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        texts.push_back(e ? e->what() : "");
+        threads.push_back(std::this_thread::get_id());
+        changed.notify_all();
+    }
+    std::size_t waitForReports(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, timeout, [&] { return !texts.empty(); });
+        return texts.size();
+    }
+    std::mutex mutex; // guards texts and threads
+    std::condition_variable changed;
+    std::vector<std::string> texts;
+    std::vector<std::thread::id> threads;
+};
+
+TEST(UsbTty, DeviceGoneIsReportedOnceFromTheReaderAndThePortStaysOpen)
+{
+    FakeDevice device;
+    TestTty tty(device.path);
+    auto losses = std::make_shared<LossRecorder>();
+    tty.addOnErrorListener(losses);
+    ASSERT_TRUE(tty.openPort());
+    std::this_thread::sleep_for(1200ms); // a quiet line is no loss
+    EXPECT_EQ(losses->waitForReports(0ms), 0u);
+    EXPECT_FALSE(tty.isLost());
+
+    testing::internal::CaptureStdout();
+    device.closeMaster(); // every read fails at once with EIO
+    EXPECT_EQ(losses->waitForReports(1s), 1u);
+    const double cpuBefore = processCpuSeconds();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(processCpuSeconds() - cpuBefore, 0.3);
+    // EIO, or (when the terminal has vanished first) ENODEV.
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::MatchesRegex("Error (5|19) from read: [^\n]*\n"));
+    {
+        std::lock_guard<std::mutex> lock(losses->mutex);
+        ASSERT_EQ(losses->texts.size(), 1u);
+        EXPECT_NE(losses->threads[0], std::this_thread::get_id());
+    }
+    EXPECT_TRUE(tty.isLost());
+    EXPECT_FALSE(tty.isClosed()) << "the owner closes the port";
+
+    const auto start = std::chrono::steady_clock::now();
+    tty.serialClose();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+    // A new port is no lost one.
+    FakeDevice next;
+    tty.setPortName(next.path);
+    ASSERT_TRUE(tty.openPort());
+    EXPECT_FALSE(tty.isLost());
+}
+
+// Some adapters, once pulled, return nothing at once on every read while
+// their device file vanishes. Reads that return at once while the file is
+// still there are no loss.
+TEST(UsbTty, QuickEmptyReadsCountAsLossOnlyOnceThePathIsGone)
+{
+    FakeDevice device;
+    char dirTemplate[] = "/tmp/usb-tty-test-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string link = std::string(dirTemplate) + "/port";
+    ASSERT_EQ(symlink(device.path.c_str(), link.c_str()), 0);
+
+    TestTty tty(link);
+    auto losses = std::make_shared<LossRecorder>();
+    tty.addOnErrorListener(losses);
+    ASSERT_TRUE(tty.openPort());
+    // Reads now return at once with nothing.
+    termios line{};
+    ASSERT_EQ(tcgetattr(device.slave, &line), 0);
+    line.c_cc[VTIME] = 0;
+    ASSERT_EQ(tcsetattr(device.slave, TCSANOW, &line), 0);
+
+    const double cpuBefore = processCpuSeconds();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(processCpuSeconds() - cpuBefore, 0.3);
+    EXPECT_EQ(losses->waitForReports(0ms), 0u);
+
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(unlink(link.c_str()), 0);
+    EXPECT_EQ(losses->waitForReports(1s), 1u);
+    EXPECT_TRUE(tty.isLost());
+    tty.serialClose();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("Error 19 from read: ") + strerror(ENODEV) + "\n");
+    rmdir(dirTemplate);
 }
 
 // A program started without a controlling terminal must not take the port

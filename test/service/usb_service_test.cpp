@@ -10,6 +10,7 @@
 #include "stub-connector.h"
 #include "linux-connector.h"
 #include "msg-to-json-parser.h"
+#include "scan-stream.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 
@@ -189,6 +191,33 @@ TEST(UsbService, SignalsForReceivedMessages)
     rec.names.clear();
     service.acceptMsg(std::make_shared<ScanResultMsg>(ScanResultMsgBuilder().mask(true).build()));
     EXPECT_EQ(rec.names, (QStringList{"gotScanResult", "gotMask"})) << "no points: no strongest list";
+}
+
+// What the battery button shows after each STATE: a level that cannot be
+// read leaves the shown one; one outside 0-100 shows clamped.
+TEST(UsbService, BatteryLevelOnlyFromReadableStates)
+{
+    UsbService service(std::make_unique<ScriptedConnector>());
+    Recorder rec(&service);
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"{\"type\":\"STATE\"}", "50%"},
+        {"{\"battLvl\":\"57\",\"type\":\"STATE\"}", "50%"},
+        {"{\"battLvl\":true,\"type\":\"STATE\"}", "50%"},
+        {"{\"battLvl\":1e400,\"type\":\"STATE\"}", "50%"},
+        {"{\"battLvl\":4294967296,\"type\":\"STATE\"}", "50%"},
+        {"{\"battLvl\":-40,\"type\":\"STATE\"}", "0%"},
+        {"{\"battLvl\":100000,\"type\":\"STATE\"}", "100%"},
+        {"{\"battLvl\":57,\"type\":\"STATE\"}", "57%"},
+    };
+    for (const auto& c : cases) {
+        service.acceptMsg(std::make_shared<StateMsg>(StateMsgBuilder().battLvl(50).build()));
+        service.acceptMsg(Msg::parseJson(c.text));
+        ASSERT_FALSE(rec.ints.isEmpty());
+        EXPECT_EQ(QString::number(rec.ints.last()) + "%", QString(c.shown)) << c.text;
+    }
 }
 
 TEST(UsbService, StrongestSignals)
@@ -458,6 +487,108 @@ TEST(UsbService, ConnectsToADetectorThatIsStillScanning)
 
     service->disconnect();
     EXPECT_FALSE(service->isUsbActive());
+}
+
+// A port opened while the detector streams scan results: the first bytes
+// read are the rest of a scan cut inside a string.
+TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
+{
+    const std::string scan = MsgToJsonParser::toJson(std::make_shared<ScanResultMsg>(benchscan::scans(1).front()));
+    // Offsets inside strings, spread over the text.
+    std::vector<std::size_t> insideStrings;
+    bool quoted = false;
+    for (std::size_t i = 0; i < scan.size(); ++i) {
+        if (scan[i] == '"')
+            quoted = !quoted;
+        else if (quoted)
+            insideStrings.push_back(i);
+    }
+    ASSERT_GT(insideStrings.size(), 100u);
+    for (std::size_t pick : {std::size_t{0}, std::size_t{1}, insideStrings.size() / 3, insideStrings.size() / 2,
+                             insideStrings.size() - 1}) {
+        const std::size_t cut = insideStrings[pick];
+        FakeDetector detector(detectorAnswers);
+        PortFolder folder(detector.slavePath());
+        std::atomic_bool streaming{true};
+        std::thread stream([&] {
+            // The terminal holds a few kilobytes: the rest waits for the
+            // program to open the port and read.
+            detector.write(scan.substr(cut));
+            while (streaming) {
+                std::this_thread::sleep_for(30ms);
+                detector.write(scan);
+            }
+        });
+        auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+        Recorder rec(service.get());
+        service->startUsb();
+        EXPECT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); })) << "cut at " << cut;
+        EXPECT_TRUE(service->isUsbActive()) << "cut at " << cut;
+        EXPECT_EQ(rec.sequence().value(0), "gotConfig") << "cut at " << cut;
+        streaming = false;
+        stream.join();
+        service.reset();
+    }
+}
+
+// Reads of the port fail at once when the detector is pulled out.
+TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
+{
+    auto first = std::make_unique<FakeDetector>(detectorAnswers);
+    PortFolder folder(first->slavePath());
+    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    Recorder rec(service.get());
+    service->startUsb();
+    ASSERT_TRUE(waitFor([&] { return service->isUsbActive() && rec.names.contains("gotConfigQ5"); }));
+    rec.names.clear();
+
+    first->unplug();
+    EXPECT_TRUE(waitFor([&] { return !service->isUsbActive(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return rec.names.contains("toast"); }, 1000));
+    EXPECT_EQ(rec.sequence(), (QStringList{"busyChanged", "usbStateChanged", "toast"}));
+    EXPECT_EQ(rec.toasts, QStringList{QStringLiteral("Детектор отключён")});
+
+    // Nothing polls the vanished port meanwhile.
+    timespec before{}, after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    waitFor([] { return false; }, 1000);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double cpu = static_cast<double>(after.tv_sec - before.tv_sec) +
+                       static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    EXPECT_LT(cpu, 0.3);
+    EXPECT_EQ(rec.names.count("usbStateChanged"), 1);
+
+    // Another detector, on another terminal: one press finds it.
+    FakeDetector second(detectorAnswers);
+    fs::remove(fs::path(folder.dir) / "usb-Norvaxe_detector-if00");
+    fs::create_symlink(second.slavePath(), fs::path(folder.dir) / "usb-Norvaxe_detector-if00");
+    rec.names.clear();
+    service->startUsb();
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
+    EXPECT_TRUE(service->isUsbActive());
+    EXPECT_EQ(rec.sequence().value(0), "gotConfig");
+    ASSERT_TRUE(second.waitForRequests(6));
+    EXPECT_EQ(second.requests()[0].type, MsgTypeEnum::GET_STATE);
+    service.reset();
+}
+
+TEST(UsbService, QuietDetectorIsNotTakenAsUnplugged)
+{
+    FakeDetector detector(detectorAnswers);
+    PortFolder folder(detector.slavePath());
+    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    Recorder rec(service.get());
+    service->startUsb();
+    ASSERT_TRUE(waitFor([&] { return service->isUsbActive() && rec.names.contains("gotConfigQ5"); }));
+    rec.names.clear();
+
+    waitFor([] { return false; }, 5500); // no byte for more than 5 s
+    EXPECT_TRUE(service->isUsbActive());
+    EXPECT_TRUE(rec.names.isEmpty()) << rec.names.join(", ").toStdString();
+
+    // And still linked: a request gets its answer.
+    service->sendGetState();
+    EXPECT_TRUE(waitFor([&] { return rec.names.contains("gotBatteryState"); }));
 }
 
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)

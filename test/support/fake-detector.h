@@ -9,9 +9,11 @@
 #include "json-brace-counter.h"
 #include "msg.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,22 +42,39 @@ public:
 
     explicit FakeDetector(Responder r = {}) : responder(std::move(r))
     {
-        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Non-blocking, so that a write to a full terminal can give up.
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
             throw std::runtime_error("no pseudo-terminal");
         path = ptsname(master);
         // Held open so the master never reads EIO while the program's side
         // is closed.
         slave = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Until the program opens its side, the terminal neither echoes what
+        // the detector sends back to it nor holds it as lines.
+        termios t{};
+        if (slave < 0 || tcgetattr(slave, &t) != 0)
+            throw std::runtime_error("no pseudo-terminal slave");
+        t.c_lflag &= ~(ECHO | ICANON);
+        tcsetattr(slave, TCSANOW, &t);
         reader = std::thread([this] { run(); });
     }
 
-    ~FakeDetector()
+    ~FakeDetector() { unplug(); }
+
+    // Pulls the detector out: both sides of its terminal close, so every read
+    // of the program's side fails at once (EIO), as after a USB unplug.
+    void unplug()
     {
         stop = true;
-        reader.join();
-        ::close(slave);
-        ::close(master);
+        if (reader.joinable())
+            reader.join();
+        std::lock_guard<std::mutex> lock(writeMutex);
+        if (slave >= 0)
+            ::close(slave);
+        if (master >= 0)
+            ::close(master);
+        slave = master = -1;
     }
 
     const std::string& slavePath() const { return path; }
@@ -77,13 +96,22 @@ public:
         before = {std::move(requestTypes), std::move(unasked), pause};
     }
 
-    // Writes text to the program (unasked messages).
+    // Writes text to the program (unasked messages). The terminal holds a
+    // few kilobytes; when nobody reads them for 2 s the rest is dropped, so
+    // a test whose program stopped reading fails instead of hanging.
     void write(const std::string& text)
     {
         std::lock_guard<std::mutex> lock(writeMutex);
+        if (master < 0)
+            return; // unplugged
         std::size_t done = 0;
         while (done < text.size()) {
+            pollfd p{master, POLLOUT, 0};
+            if (::poll(&p, 1, 2000) <= 0 || !(p.revents & POLLOUT))
+                return;
             ssize_t n = ::write(master, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EAGAIN)
+                continue;
             if (n <= 0)
                 return;
             done += static_cast<std::size_t>(n);

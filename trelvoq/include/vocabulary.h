@@ -35,6 +35,20 @@ std::vector<Enum> enumerators(int count)
     return out;
 }
 
+// The ordinal names one of the vocabulary's values. Enumerations read from
+// the detector or written by the user interface may hold any number.
+template <class Enum>
+bool has(int ordinal)
+{
+    return ordinal >= 0 && ordinal < VocabularyOf<Enum>::type::length;
+}
+
+template <class Enum>
+bool has(Enum value)
+{
+    return has<Enum>(static_cast<int>(value));
+}
+
 } // namespace vocabulary
 
 // The operations every vocabulary's value class shares. The table is a
