@@ -1,6 +1,7 @@
 #include "history-list-model.h"
 
 #include "config-msg.h"
+#include "config-version.h"
 #include "proto.h"
 #include "scan-result-msg.h"
 
@@ -30,13 +31,11 @@ QHash<int, QByteArray> HistoryListModel::roleNames() const
 
 void HistoryListModel::setConfig(MsgHolder holder)
 {
-    auto msg = holder.getMsg();
-    if (!msg || msg->getType() != MsgTypeEnum::CONFIG)
+    const auto known = configVersion(holder.getMsg());
+    if (!known || static_cast<int>(*known) == proto)
         return;
-    const auto version = std::static_pointer_cast<ConfigMsg>(msg)->getProto();
+    const ProtoEnum version = *known;
     const int p = static_cast<int>(version);
-    if (p == proto || p < 0 || p >= Proto::length)
-        return;
     beginResetModel();
     m_data.clear();
     proto = p;

@@ -19,7 +19,7 @@ int AiPriorHandler::getProto() const { return static_cast<int>(proto); }
 
 void AiPriorHandler::setProto(int p)
 {
-    if (p == static_cast<int>(proto) || p < 0 || p >= Proto::length)
+    if (p == static_cast<int>(proto) || !vocabulary::has<ProtoEnum>(p))
         return;
     proto = static_cast<ProtoEnum>(p);
     aiPriros = Proto(proto).getAiPriors();

@@ -1,5 +1,6 @@
 #include "config-msg-handler.h"
 
+#include "config-version.h"
 #include "det-mode.h"
 #include "freq-mode.h"
 #include "proto.h"
@@ -24,7 +25,7 @@ int ConfigMsgHandler::getProto() const { return static_cast<int>(msg->getProto()
 
 void ConfigMsgHandler::setProto(int proto)
 {
-    if (proto < 0 || proto >= Proto::length)
+    if (!vocabulary::has<ProtoEnum>(proto))
         return;
     msg->setProto(static_cast<ProtoEnum>(proto));
 }
@@ -44,7 +45,7 @@ int ConfigMsgHandler::getMode() const { return static_cast<int>(msg->getMode());
 
 void ConfigMsgHandler::setMode(int mode)
 {
-    if (mode < 0 || mode >= DetMode::length)
+    if (!vocabulary::has<DetModeEnum>(mode))
         return;
     msg->setMode(static_cast<DetModeEnum>(mode));
     emit stringModeChanged();
@@ -64,7 +65,7 @@ void ConfigMsgHandler::setRanges(QList<int> ranges)
     std::vector<FreqModeEnum> modes;
     modes.reserve(static_cast<std::size_t>(ranges.size()));
     for (int mode : ranges)
-        if (mode >= 0 && mode < FreqMode::length)
+        if (vocabulary::has<FreqModeEnum>(mode))
             modes.push_back(static_cast<FreqModeEnum>(mode));
     if (modes.empty())
         return;
@@ -117,8 +118,11 @@ void ConfigMsgHandler::accept(MsgHolder holder)
     // May be the handler's own message: every getter returns a copy.
     const auto in = std::static_pointer_cast<ConfigMsg>(received);
 
-    setProto(static_cast<int>(in->getProto()));
-    emit protoChanged();
+    // A CONFIG without a readable version keeps the version known so far.
+    if (const auto version = configVersion(received)) {
+        setProto(static_cast<int>(*version));
+        emit protoChanged();
+    }
     setIndLed(in->getIndLed());
     emit indLedChanged();
     setIndSnd(in->getIndSnd());

@@ -20,7 +20,7 @@ int ConfigQ5Handler::getIndHeadMode() const { return static_cast<int>(msg->getIn
 
 void ConfigQ5Handler::setIndHeadMode(int mode)
 {
-    if (mode < 0 || mode >= HeadMode::length)
+    if (!vocabulary::has<HeadModeEnum>(mode))
         return;
     msg->setIndHeadMode(static_cast<HeadModeEnum>(mode));
 }

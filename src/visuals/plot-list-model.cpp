@@ -1,6 +1,7 @@
 #include "plot-list-model.h"
 
 #include "config-msg.h"
+#include "config-version.h"
 #include "freq-list.h"
 #include "proto.h"
 
@@ -89,12 +90,10 @@ void PlotListModel::setConfig(MsgHolder holder)
 
 void PlotListModel::setConfigMsg(std::shared_ptr<ConfigMsg> config)
 {
-    if (!config)
+    const auto known = configVersion(config);
+    if (!known)
         return;
-    const ProtoEnum version = config->getProto();
-    const int p = static_cast<int>(version);
-    if (p < 0 || p >= Proto::length)
-        return;
+    const ProtoEnum version = *known;
     beginResetModel();
     freqs.clear();
     for (auto band : Proto(version).getMasterModes()) {

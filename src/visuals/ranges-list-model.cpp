@@ -1,6 +1,7 @@
 #include "ranges-list-model.h"
 
 #include "config-msg.h"
+#include "config-version.h"
 #include "proto.h"
 
 #include <algorithm>
@@ -111,14 +112,14 @@ QHash<int, QByteArray> RangesListModel::roleNames() const
 
 void RangesListModel::setConfig(MsgHolder holder)
 {
+    // A CONFIG without a readable version changes nothing.
     const auto msg = holder.getMsg();
-    if (!msg || msg->getType() != MsgTypeEnum::CONFIG)
+    const auto known = configVersion(msg);
+    if (!known)
         return;
     const auto config = std::static_pointer_cast<ConfigMsg>(msg);
-    const ProtoEnum version = config->getProto();
+    const ProtoEnum version = *known;
     const int p = static_cast<int>(version);
-    if (p < 0 || p >= Proto::length)
-        return;
 
     // Every CONFIG resets the model, so the documents rebuild their delegates.
     beginResetModel();

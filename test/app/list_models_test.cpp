@@ -1,7 +1,10 @@
 // The band model, the strongest-signals model and the plot list model: rows
 // and roles built from CONFIG and SCAN_RESULT messages, edits from the QML,
 // and refusal of rows and values outside the model.
+#include "config-msg-handler.h"
 #include "config-msg.h"
+#include "history-list-model.h"
+#include "history.h"
 #include "freq-plot-model.h"
 #include "msg-holder.h"
 #include "plot-list-model.h"
@@ -143,6 +146,47 @@ TEST(RangesListModel, EmptyModelAndOtherMessages)
     EXPECT_TRUE(m.getRanges().isEmpty());
     EXPECT_EQ(m.getNumRanges(), 0);
     EXPECT_FALSE(m.data(m.index(0), RangesListModel::StringModeRole).isValid());
+}
+
+// A CONFIG whose version cannot be read keeps the window's layout: the
+// handler's version, the band rows and switches, the plot rows and the
+// histories stay as the last readable CONFIG made them.
+TEST(ConfigWithoutReadableVersion, LeavesVersionRowsAndSwitchesAsTheyWere)
+{
+    ConfigMsgHandler handler;
+    RangesListModel ranges;
+    PlotListModel plots;
+    HistoryListModel histories;
+    const MsgHolder q5 = config(ProtoEnum::Q5, {F::EXT_1200, F::STD_2400, F::EXT_5800});
+    handler.accept(q5);
+    ranges.setConfig(q5);
+    plots.setConfig(q5);
+    histories.setConfig(q5);
+    histories.acceptScanResult(scan({point(2412, -70, SigTypeEnum::WIFI)}));
+    const auto switches = positions(ranges);
+    ASSERT_EQ(switches.size(), 4u);
+    ASSERT_EQ(plots.rowCount(), 4);
+    ASSERT_EQ(histories.rowCount(), 4);
+
+    for (const char* proto : {"", "\"proto\":7,", "\"proto\":\"Q7\",", "\"proto\":\"q5\",", "\"proto\":null,"}) {
+        SCOPED_TRACE(proto);
+        const std::string text = std::string("{") + proto + "\"ranges\":[\"STD_1200\"],\"atten\":3,\"type\":\"CONFIG\"}";
+        const MsgHolder unreadable(Msg::parseJson(text));
+        ASSERT_TRUE(unreadable.getMsg());
+        QSignalSpy protoChanged(&handler, &ConfigMsgHandler::protoChanged);
+        handler.accept(unreadable);
+        ranges.setConfig(unreadable);
+        plots.setConfig(unreadable);
+        histories.setConfig(unreadable);
+        EXPECT_EQ(handler.getProto(), static_cast<int>(ProtoEnum::Q5));
+        EXPECT_EQ(protoChanged.count(), 0);
+        EXPECT_EQ(handler.getAtten(), 3) << "the readable fields are taken";
+        EXPECT_EQ(positions(ranges), switches);
+        EXPECT_EQ(plots.rowCount(), 4);
+        ASSERT_EQ(histories.rowCount(), 4);
+        EXPECT_FALSE(histories.getHistory(1).getHistoryLevels().empty())
+            << "the 2.4 GHz history is kept";
+    }
 }
 
 TEST(RangesListModel, FlagsEditableFromTheSecondRow)
