@@ -130,23 +130,28 @@ std::shared_ptr<Msg> TestService::fireFailMsg(MsgTypeEnum respOn, std::string fa
     return fail;
 }
 
+// The sender keeps its object and may go on editing it (the handlers send
+// their own message and keep it), so the stored message is a copy: it holds
+// what was sent, and a request served on another thread never reads an
+// object that the sender is writing. The three messages hold values only,
+// so their copies share nothing with the originals.
 void TestService::acceptConfig(std::shared_ptr<ConfigMsg> msg)
 {
-    config = msg;
+    config = std::make_shared<ConfigMsg>(*msg);
     scanner.setByConfig(config);
     fireOkMsg(MsgTypeEnum::CONFIG);
 }
 
 void TestService::acceptAiPrior(std::shared_ptr<AiPriorMsg> msg)
 {
-    aiPrior = msg;
+    aiPrior = std::make_shared<AiPriorMsg>(*msg);
     scanner.setByAiPrior(aiPrior);
     fireOkMsg(MsgTypeEnum::AI_PRIOR);
 }
 
 void TestService::acceptConfigQ5(std::shared_ptr<ConfigQ5Msg> msg)
 {
-    configQ5 = msg;
+    configQ5 = std::make_shared<ConfigQ5Msg>(*msg);
     fireOkMsg(MsgTypeEnum::CONFIG_Q5);
 }
 

@@ -60,8 +60,8 @@ private:
     std::vector<MsgListener> msgListeners; // guarded by listenersMutex
     std::mutex listenersMutex;
     Proto proto{ProtoEnum::Q5};
-    // The stored messages are the objects received (or first built) and are
-    // handed out as they are.
+    // The stored messages: copies of those received (or the ones first
+    // built), handed out as they are. Nobody changes them once stored.
     std::shared_ptr<ConfigMsg> config;
     std::shared_ptr<AiPriorMsg> aiPrior;
     std::shared_ptr<ConfigQ5Msg> configQ5;

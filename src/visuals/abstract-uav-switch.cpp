@@ -1,5 +1,7 @@
 #include "abstract-uav-switch.h"
 
+#include "plot-math.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -36,10 +38,7 @@ void AbstractUavSwitch::drawBorder(QPainter* painter, int w, int h) const
 
 void AbstractUavSwitch::drawText(QPainter* painter, int w, int h) const
 {
-    QFont font = painter->font();
-    if (textSize > 0) // QFont rejects sizes of 0 and below with a warning
-        font.setPointSize(textSize);
-    painter->setFont(font);
+    painter->setFont(plotmath::sizedFont(painter->font(), textSize));
     const QRectF area(lineWidth + h, lineWidth, w - (h + 2 * lineWidth), h - 2 * lineWidth);
     painter->drawText(area, Qt::AlignCenter, text);
 }

@@ -21,7 +21,7 @@ constexpr int LEVEL_LIMIT = 1000;
 
 } // namespace
 
-BarScanResultPlot::BarScanResultPlot(QQuickItem* parent) : CachedPaintedItem(parent)
+BarScanResultPlot::BarScanResultPlot(QQuickItem* parent) : CachedPaintedItem(10, parent)
 {
     connect(this, &BarScanResultPlot::masterModeChanged, this, &BarScanResultPlot::backgroundPass);
 }
@@ -58,23 +58,6 @@ bool BarScanResultPlot::canScaleX() const
     return std::isfinite(minFreq) && std::isfinite(maxFreq) && maxFreq > minFreq;
 }
 
-void BarScanResultPlot::setLineWidth(int w)
-{
-    if (w != 0)
-        lineWidth = w;
-}
-
-void BarScanResultPlot::setTextSize(int size)
-{
-    textSize = size;
-    emit sizeChanged();
-}
-
-History BarScanResultPlot::getHistory() const
-{
-    return History(masterMode, History::DEFAULT_HISTORY_LEN);
-}
-
 void BarScanResultPlot::setHistory(const History& history)
 {
     const MasterFreqModeEnum mm = history.getMasterMode();
@@ -84,8 +67,7 @@ void BarScanResultPlot::setHistory(const History& history)
         minFreq = 0;
         maxFreq = 0;
         barWidth = 0;
-        const int ordinal = static_cast<int>(mm);
-        if (ordinal >= 0 && ordinal < MasterFreqMode::length) {
+        if (vocabulary::has(mm)) {
             const FreqMode widest(MasterFreqMode(mm).getMaxRangeFreqMode());
             minFreq = widest.getMinFreq();
             maxFreq = widest.getMaxFreq();
@@ -103,33 +85,29 @@ void BarScanResultPlot::setHistory(const History& history)
 
 void BarScanResultPlot::backgroundPass()
 {
-    const int w = plotmath::truncInt(width());
-    const int h = plotmath::truncInt(height());
-    if (!startLayer(background, w, h, backgroundColor)) {
-        legendPass(nullptr);
+    const int textSize = layoutTextSize();
+    if (!startLayer(background, itemWidth(), itemHeight(), backgroundColor)) {
+        legendPass(nullptr, textSize);
         return;
     }
     QPainter painter(&background);
     painter.setRenderHint(QPainter::Antialiasing);
-    legendPass(&painter);
+    legendPass(&painter, textSize);
 }
 
 // Lays out the bar area and the labels, and draws the labels when a painter
-// is given. Sums are taken in double so that no text size overflows an int.
-void BarScanResultPlot::legendPass(QPainter* painter)
+// is given.
+void BarScanResultPlot::legendPass(QPainter* painter, int textSize)
 {
-    xStep = plotmath::truncInt(3.0 * textSize + 2);
-    yStep = plotmath::truncInt(textSize + 2.0);
-    plotHeight = plotmath::truncInt(height() - 2.0 * yStep);
-    plotWidth = plotmath::truncInt(width() - xStep);
+    xStep = 3 * textSize + 2;
+    yStep = textSize + 2;
+    plotHeight = itemHeight() - 2 * yStep;
+    plotWidth = itemWidth() - xStep;
     xLabels.clear();
     yLabels.clear();
 
     if (painter) {
-        QFont font = painter->font();
-        if (textSize > 0)
-            font.setPointSize(textSize);
-        painter->setFont(font);
+        painter->setFont(plotmath::sizedFont(painter->font(), textSize));
         painter->setPen(Qt::black);
     }
 
@@ -139,12 +117,11 @@ void BarScanResultPlot::legendPass(QPainter* painter)
         int f = r - r % step;
         if (f != r)
             f += step;
-        const int baseline = plotmath::truncInt(height());
+        const int baseline = itemHeight();
         for (; maxFreq > f; f += step) {
             xLabels.push_back(static_cast<float>(f));
             if (painter)
-                painter->drawText(plotmath::truncInt(double(scaleX(static_cast<float>(f))) + xStep), baseline,
-                                  QString::number(f));
+                painter->drawText(scaleX(static_cast<float>(f)) + xStep, baseline, QString::number(f));
         }
     }
 
@@ -152,7 +129,7 @@ void BarScanResultPlot::legendPass(QPainter* painter)
     for (int level = static_cast<int>(PLOT_MIN_Y); level <= static_cast<int>(PLOT_MAX_Y); level += levelStep) {
         yLabels.push_back(level);
         if (painter) {
-            const int y = plotmath::truncInt(double(plotHeight) - scaleY(level) + textSize / 2 + yStep);
+            const int y = plotHeight - scaleY(level) + textSize / 2 + yStep;
             const int x = level < -99 ? 0 : textSize / 2;
             painter->drawText(x, y, QString::number(level));
         }
@@ -200,7 +177,7 @@ void BarScanResultPlot::imagePass()
     painter.fillRect(QRectF(0.0, double(plotHeight) - lineWidth, plotWidth, 2.0 * lineWidth), innerBorderColor);
     QPen pen = painter.pen();
     pen.setStyle(Qt::DashLine);
-    const qreal d = textSize / 4;
+    const qreal d = layoutTextSize() / 4;
     pen.setDashPattern(QVector<qreal>{d, d});
     pen.setDashOffset(d);
     pen.setWidth(lineWidth);

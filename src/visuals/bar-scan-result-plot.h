@@ -51,15 +51,6 @@ public:
     void setBackgroundColor(const QColor& c) { backgroundColor = c; }
     QColor getInnerBorderColor() const { return innerBorderColor; }
     void setInnerBorderColor(const QColor& c) { innerBorderColor = c; }
-    int getLineWidth() const { return lineWidth; }
-    // 0 keeps the previous width.
-    void setLineWidth(int w);
-    int getTextSize() const { return textSize; }
-    // Every write emits sizeChanged, which redraws the plot at its current
-    // size at the next turn of the event loop.
-    void setTextSize(int size);
-    // An empty history of the plot's band.
-    History getHistory() const;
     Q_INVOKABLE void setHistory(const History& history);
 
     // Frequencies and levels of the labels of the current legend.
@@ -79,16 +70,13 @@ private:
     int scaleX(float f) const { return scaleX(f, minFreq, maxFreq, plotWidth); }
     int scaleY(int level) const { return scaleY(level, plotHeight); }
     bool canScaleX() const;
-    void legendPass(QPainter* painter);
+    void legendPass(QPainter* painter, int textSize);
 
-    MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
     History::Points freqScanResults;
     float minFreq = 0;
     float maxFreq = 0;
     QColor backgroundColor;
     QColor innerBorderColor;
-    int lineWidth = 2;
-    int textSize = 10;
     int plotHeight = 0;
     int plotWidth = 0;
     float barWidth = 0;

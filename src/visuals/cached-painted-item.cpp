@@ -1,9 +1,11 @@
 #include "cached-painted-item.h"
 
+#include "plot-math.h"
+
 #include <QMetaObject>
 #include <QPixmap>
 
-CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+CachedPaintedItem::CachedPaintedItem(int textSize, QQuickItem* parent) : QQuickPaintedItem(parent), textSize(textSize)
 {
     connect(this, &CachedPaintedItem::historyChanged, this, [this] {
         if (isVisible())
@@ -21,6 +23,26 @@ CachedPaintedItem::CachedPaintedItem(QQuickItem* parent) : QQuickPaintedItem(par
         }
     });
 }
+
+void CachedPaintedItem::setTextSize(int size)
+{
+    textSize = size;
+    emit sizeChanged();
+}
+
+void CachedPaintedItem::setLineWidth(int width)
+{
+    if (width > 0)
+        lineWidth = width;
+}
+
+History CachedPaintedItem::getHistory() const { return History(masterMode, History::DEFAULT_HISTORY_LEN); }
+
+int CachedPaintedItem::itemWidth() const { return plotmath::side(width()); }
+
+int CachedPaintedItem::itemHeight() const { return plotmath::side(height()); }
+
+int CachedPaintedItem::layoutTextSize() const { return plotmath::textSize(textSize); }
 
 bool CachedPaintedItem::startLayer(QPixmap& layer, int w, int h, const QColor& fill)
 {

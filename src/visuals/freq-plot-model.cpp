@@ -59,8 +59,7 @@ void FreqPlotModel::setScan(MsgHolder holder)
             if (!point)
                 continue;
             // The detector's floats may be of any value, NaN included.
-            const int t = static_cast<int>(point->getType());
-            const SigTypeEnum type = (t >= 0 && t < SigType::length) ? point->getType() : SigTypeEnum::NONE;
+            const SigTypeEnum type = vocabulary::has(point->getType()) ? point->getType() : SigTypeEnum::NONE;
             maxFreqs.push_back({plotmath::roundInt(point->getFreqMHz()), plotmath::roundInt(point->getRssi()), type});
         }
     }

@@ -22,16 +22,6 @@ int scaleDiv(int a, int64_t b, int64_t c)
     return static_cast<int>(static_cast<__int128>(a) * b / c);
 }
 
-// The painter's default font at a point size; sizes below 1 keep the
-// default size (Qt rejects them).
-QFont sizedFont(int pointSize)
-{
-    QFont font;
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    return font;
-}
-
 // The level of a grid line or label row, counted from the top of the scale:
 // the seven levels -105, -100, ..., -75 are evenly spaced over heigth.
 int levelOffset(int heigth, int level)
@@ -41,10 +31,10 @@ int levelOffset(int heigth, int level)
 
 } // namespace
 
-FreqPlot::FreqPlot(QQuickItem* parent) : CachedPaintedItem(parent)
+FreqPlot::FreqPlot(QQuickItem* parent) : CachedPaintedItem(0, parent)
 {
-    w = plotmath::truncInt(QQuickItem::width());
-    h = plotmath::truncInt(QQuickItem::height());
+    w = itemWidth();
+    h = itemHeight();
 }
 
 int FreqPlot::getY(float level, int heigth, int lineWidth)
@@ -141,28 +131,7 @@ FreqPlot::Followed FreqPlot::followChannel(const History& history)
     return f;
 }
 
-SigTypeEnum FreqPlot::knownType(SigTypeEnum type)
-{
-    const int ordinal = static_cast<int>(type);
-    return ordinal >= 0 && ordinal < SigType::length ? type : SigTypeEnum::NONE;
-}
-
-void FreqPlot::setTextSize(int size)
-{
-    textSize = size;
-    emit sizeChanged();
-}
-
-void FreqPlot::setLineWidth(int width)
-{
-    if (width >= 1)
-        lineWidth = width;
-}
-
-History FreqPlot::getHistory() const
-{
-    return History(masterMode, History::DEFAULT_HISTORY_LEN);
-}
+SigTypeEnum FreqPlot::knownType(SigTypeEnum type) { return vocabulary::has(type) ? type : SigTypeEnum::NONE; }
 
 void FreqPlot::setHistory(const History& history)
 {
@@ -179,12 +148,18 @@ void FreqPlot::setHistory(const History& history)
 
 void FreqPlot::backgroundPass()
 {
-    w = plotmath::truncInt(QQuickItem::width());
-    h = plotmath::truncInt(QQuickItem::height());
-    const QFont font = sizedFont(textSize);
-    charW = QFontMetrics(font).averageCharWidth();
+    const int textSize = layoutTextSize();
+    w = itemWidth();
+    h = itemHeight();
+    const QFont font = plotmath::sizedFont(QFont(), textSize);
+    const QFontMetrics metrics(font);
+    charW = metrics.averageCharWidth();
     topPad = textSize;
+    // The labels of -105 and -100 start at the left edge, the others one
+    // character in; the column ends where the widest of them does.
     leftPad = 4 * charW;
+    for (int level = PLOT_MIN_Y; level <= PLOT_MAX_Y; level += 5)
+        leftPad = std::max(leftPad, labelX(level) + plotmath::textWidth(metrics, QString::number(level)));
     plotWidth = w - leftPad;
     heigth = h - topPad - 2 * textSize;
 
@@ -198,14 +173,16 @@ void FreqPlot::backgroundPass()
     p.setFont(font);
     p.setPen(QPen(textColor, lineWidth, Qt::SolidLine));
     for (int level = PLOT_MIN_Y; level <= PLOT_MAX_Y; level += 5) {
-        const int x = level < -99 ? 0 : charW;
         const int off = plotmath::truncInt(0.5 * textSize + levelOffset(heigth, level));
-        p.drawText(QPoint(x, h - off - topPad), QString::number(level));
+        p.drawText(QPoint(labelX(level), h - off - topPad), QString::number(level));
     }
 }
 
+int FreqPlot::labelX(int level) const { return level < -99 ? 0 : charW; }
+
 void FreqPlot::imagePass()
 {
+    const int textSize = layoutTextSize();
     const int areaH = h - topPad;
     if (!startLayer(image, plotWidth, areaH, backgroundColor)) {
         emit imageReady();
@@ -235,7 +212,7 @@ void FreqPlot::imagePass()
             const int64_t span = t1 - t0;
 
             // Time labels, counted back from the newest point at the right edge.
-            p.setFont(sizedFont(textSize));
+            p.setFont(plotmath::sizedFont(QFont(), textSize));
             for (const TimeLabel& label : timeAxis(span, plotWidth, charW).labels) {
                 p.setPen(borderPen);
                 p.drawLine(label.x, 0, label.x, heigth);
@@ -259,7 +236,7 @@ void FreqPlot::imagePass()
 
             // Caption: frequency, unit and signal type.
             p.setPen(textPen);
-            p.setFont(sizedFont(plotmath::truncInt(1.5 * textSize)));
+            p.setFont(plotmath::sizedFont(QFont(), textSize * 3 / 2));
             const QString unit = lang == QLatin1String("ru") ? QStringLiteral("МГц ") : QStringLiteral("MHz ");
             p.drawText(QPoint(2 * textSize + charW, plotmath::truncInt(2.5 * textSize)),
                        QString::number(freq) + unit + QString::fromStdString(SigType(shownType).name()));

@@ -83,16 +83,8 @@ public:
     void setTextColor(const QColor& c) { textColor = c; }
     QColor getBorderColor() const { return borderColor; }
     void setBorderColor(const QColor& c) { borderColor = c; }
-    int getTextSize() const { return textSize; }
-    // Stores and always emits sizeChanged, which queues a redraw.
-    void setTextSize(int size);
-    int getLineWidth() const { return lineWidth; }
-    // Widths below 1 are ignored.
-    void setLineWidth(int width);
     QString getLang() const { return lang; }
     void setLang(const QString& l) { lang = l; }
-    // A new empty history of the plot's band.
-    History getHistory() const;
     Q_INVOKABLE void setHistory(const History& history);
 
     // The layout of the last background pass.
@@ -110,8 +102,9 @@ protected:
     void imagePass() override;
 
 private:
+    // Left edge of a level label in the label column.
+    int labelX(int level) const;
 
-    MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
     QString lang;
     int freq = 0;
     SigTypeEnum sigType = SigTypeEnum::NONE;
@@ -119,8 +112,6 @@ private:
     QColor backgroundColor;
     QColor textColor;
     QColor borderColor;
-    int textSize = 0;
-    int lineWidth = 2;
     QPixmap image;      // the plot area
     QPixmap background; // the whole item with the level labels
     int w = 0;          // item size at the last background pass
@@ -131,5 +122,7 @@ private:
     int plotWidth = 0;
     int heigth = 0;  // level scale height: h - topPad - 2 x textSize
     int topPad = 0;  // textSize
-    int leftPad = 0; // level label column: 4 x charW
+    // Level label column: 4 x charW, or wider where the widest level label
+    // needs it.
+    int leftPad = 0;
 };

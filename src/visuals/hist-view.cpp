@@ -14,29 +14,23 @@
 
 namespace {
 
-// Item sides beyond this are taken as this (no pixmap could hold them).
-constexpr int MAX_SIDE = 1000000;
-
-bool isBand(MasterFreqModeEnum mm)
-{
-    const int o = static_cast<int>(mm);
-    return o >= 0 && o < MasterFreqMode::length;
-}
-
 // The levels that carry a label and a grid line.
 constexpr int LABEL_LEVELS[] = {-95, -90, -85, -80, -75};
 
 } // namespace
 
 HistView::Layout HistView::layoutFor(double itemW, double itemH, int textSize, int charW,
-                                     const std::vector<float>& axis)
+                                     const std::vector<float>& axis, int labelWidth)
 {
     Layout lay;
-    lay.w = plotmath::truncClamped(itemW, 0, MAX_SIDE);
-    lay.h = plotmath::truncClamped(itemH, 0, MAX_SIDE);
-    lay.charW = std::max(0, charW);
-    lay.left = 4 * lay.charW;
-    lay.bottom = 2 * std::max(0, textSize);
+    lay.w = plotmath::side(itemW);
+    lay.h = plotmath::side(itemH);
+    // Font widths come from the font engine; bounded like the item.
+    lay.charW = plotmath::side(charW);
+    // The labels start one character in; the column ends where the widest
+    // of them does, and is never narrower than four characters.
+    lay.left = std::max(4 * lay.charW, lay.charW + plotmath::side(labelWidth));
+    lay.bottom = 2 * plotmath::textSize(textSize);
     lay.width = lay.w - lay.left;
     lay.height = lay.h - lay.bottom;
     lay.dH = std::max(0, lay.height) / LEVEL_BANDS;
@@ -120,24 +114,10 @@ int HistView::rampIndex(int r, int rows, int historyLen)
     return static_cast<int>(std::clamp<long long>(idx, 0, historyLen - 1));
 }
 
-HistView::HistView(QQuickItem* parent) : CachedPaintedItem(parent)
+HistView::HistView(QQuickItem* parent) : CachedPaintedItem(0, parent)
 {
     connect(this, &HistView::freqsChanged, this, &HistView::backgroundPass);
 }
-
-void HistView::setTextSize(int size)
-{
-    textSize = size;
-    emit sizeChanged();
-}
-
-void HistView::setLineWidth(int width)
-{
-    if (width > 0)
-        lineWidth = width;
-}
-
-History HistView::getHistory() const { return History(masterMode, History::DEFAULT_HISTORY_LEN); }
 
 void HistView::setHistory(const History& history)
 {
@@ -145,7 +125,7 @@ void HistView::setHistory(const History& history)
     if (mm != masterMode) {
         masterMode = mm;
         // Before the first scan the band's widest channel plan is the axis.
-        if (history.freqs().empty() && historyFreqs.empty() && isBand(mm)) {
+        if (history.freqs().empty() && historyFreqs.empty() && vocabulary::has(mm)) {
             const auto list = FreqMode(MasterFreqMode(mm).getMaxRangeFreqMode()).getFreqList();
             if (list)
                 historyFreqs = list->getFreqs();
@@ -199,20 +179,19 @@ const std::vector<QColor>& HistView::rampOf(SigTypeEnum type) const
 
 void HistView::backgroundPass()
 {
-    QFont font;
-    if (textSize > 0)
-        font.setPointSize(textSize);
-    const int w = plotmath::truncClamped(width(), 0, MAX_SIDE);
-    const int h = plotmath::truncClamped(height(), 0, MAX_SIDE);
-    if (!startLayer(background, w, h, backgroundColor)) {
-        lay = layoutFor(w, h, textSize, QFontMetrics(font).averageCharWidth(), historyFreqs);
+    const int textSize = layoutTextSize();
+    const QFont font = plotmath::sizedFont(QFont(), textSize);
+    const QFontMetrics metrics(font);
+    int labelWidth = 0;
+    for (const int level : LABEL_LEVELS)
+        labelWidth = std::max(labelWidth, plotmath::textWidth(metrics, QString::number(level)));
+    lay = layoutFor(itemWidth(), itemHeight(), textSize, metrics.averageCharWidth(), historyFreqs, labelWidth);
+    if (!startLayer(background, lay.w, lay.h, backgroundColor))
         return;
-    }
 
     QPainter p(&background);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
-    lay = layoutFor(w, h, textSize, p.fontMetrics().averageCharWidth(), historyFreqs);
 
     if (!historyFreqs.empty()) {
         QPen pen;
@@ -222,7 +201,7 @@ void HistView::backgroundPass()
         p.setPen(pen);
         const int charW = lay.charW;
         for (const int level : LABEL_LEVELS)
-            p.drawText(QRect(charW, levelY(level, lay.dH) - textSize, 3 * charW, 2 * textSize),
+            p.drawText(QRect(charW, levelY(level, lay.dH) - textSize, lay.left - charW, 2 * textSize),
                        Qt::AlignLeft | Qt::AlignTop, QString::number(level));
         for (const double f : gridFreqs(lay)) {
             const int x = lay.left + freqX(f, lay);

@@ -47,9 +47,11 @@ public:
         bool scalable = false;
     };
 
-    // Geometry, pure so that it can be checked on its own.
+    // Geometry, pure so that it can be checked on its own. labelWidth is the
+    // width of the widest level label in the label font; the label column is
+    // 4 x charW, or wider where that label needs it.
     static Layout layoutFor(double itemW, double itemH, int textSize, int charW,
-                            const std::vector<float>& axis);
+                            const std::vector<float>& axis, int labelWidth = 0);
     // Label and grid step in MHz for the span over a map of the given width:
     // 1, 5, 10, 50, 100, ... until the labels fit.
     static int labelStep(double span, int width, int charW);
@@ -79,18 +81,9 @@ public:
     void setTextColor(const QColor& c) { textColor = c; }
     QColor getBorderColor() const { return borderColor; }
     void setBorderColor(const QColor& c) { borderColor = c; }
-    int getTextSize() const { return textSize; }
-    // Every write, also of the same value, redraws at the item's size.
-    void setTextSize(int size);
-    int getLineWidth() const { return lineWidth; }
-    // 0 and negative widths are ignored.
-    void setLineWidth(int width);
-    // An empty history of the item's band.
-    History getHistory() const;
     Q_INVOKABLE void setHistory(const History& history);
 
     const Layout& layout() const { return lay; }
-    MasterFreqModeEnum getMasterMode() const { return masterMode; }
     const std::vector<float>& getHistoryFreqs() const { return historyFreqs; }
 
     void paint(QPainter* painter) override;
@@ -106,7 +99,6 @@ private:
     void updateColors();
     const std::vector<QColor>& rampOf(SigTypeEnum type) const;
 
-    MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
     std::vector<float> historyFreqs;
     std::vector<History::Row> historyLevels;
     std::map<SigTypeEnum, std::vector<QColor>> paints;
@@ -114,8 +106,6 @@ private:
     QColor backgroundColor;
     QColor textColor;
     QColor borderColor;
-    int textSize = 0;
-    int lineWidth = 2;
     QPixmap image;
     QPixmap background;
     Layout lay;

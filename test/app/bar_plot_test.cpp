@@ -1,19 +1,23 @@
 // The bar plot rendered offscreen: scales as tables of cases, then pixels of
 // paint() at positions the scales give (never text pixels).
 #include "bar-scan-result-plot.h"
+#include "freq-plot.h"
+#include "hist-view.h"
+#include "plot-test-support.h"
 #include "sig-type-colors.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -78,28 +82,19 @@ QImage render(BarScanResultPlot& plot)
 // Colour name of the pixel at (x, y) of the bar area.
 std::string px(const QImage& img, int x, int y) { return QColor(img.pixel(X0 + x, Y0 + y)).name().toStdString(); }
 
-std::string colorOf(SigTypeEnum t) { return SigTypeColors::getColor(t).name().toStdString(); }
+// The colour of each signal type, as the plots' colour table gives it; white
+// for a value outside the vocabulary.
+std::string colorOf(SigTypeEnum t)
+{
+    static const std::map<SigTypeEnum, std::string> table = {
+        {SigTypeEnum::NONE, "#93cddd"}, {SigTypeEnum::WIFI, "#00b050"}, {SigTypeEnum::DIG, "#ffc000"},
+        {SigTypeEnum::FPV, "#ff0000"},  {SigTypeEnum::BLOCK, "#cccccc"}, {SigTypeEnum::ALL, "#93cddd"},
+    };
+    const auto it = table.find(t);
+    return it == table.end() ? "#ffffff" : it->second;
+}
 
-// Collects Qt warnings while alive, so that painting on bad input can be
-// checked for QPainter and QPixmap complaints as well as crashes.
-class WarningCatcher {
-public:
-    WarningCatcher() { previous = qInstallMessageHandler(&WarningCatcher::handler); }
-    ~WarningCatcher() { qInstallMessageHandler(previous); }
-    static std::vector<std::string>& warnings()
-    {
-        static std::vector<std::string> list;
-        return list;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings().push_back(text.toStdString());
-    }
-    QtMessageHandler previous;
-};
+using plottest::WarningCatcher;
 
 } // namespace
 
@@ -204,6 +199,68 @@ TEST(BarPlot, BarsHaveLevelHeightAndTypeColour)
     EXPECT_EQ(px(img, 895, 20), BG);
 }
 
+TEST(BarPlot, EverySignalTypeHasItsColour)
+{
+    // One bar per type, 100 MHz apart, all at full height.
+    const SigTypeEnum types[] = {SigTypeEnum::NONE,  SigTypeEnum::WIFI, SigTypeEnum::DIG,
+                                 SigTypeEnum::FPV,   SigTypeEnum::BLOCK, SigTypeEnum::ALL,
+                                 static_cast<SigTypeEnum>(6), static_cast<SigTypeEnum>(-1)};
+    std::vector<Pt> pts;
+    for (std::size_t i = 0; i < std::size(types); ++i)
+        pts.push_back({900.0f + 100 * i, -75, types[i]});
+    BarScanResultPlot plot;
+    setUp(plot);
+    plot.setHistory(makeHistory(MasterFreqModeEnum::R_1200, pts));
+    const QImage img = render(plot);
+    for (std::size_t i = 0; i < std::size(types); ++i) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(types[i]));
+        EXPECT_EQ(px(img, 75 + 100 * static_cast<int>(i), 20), colorOf(types[i]));
+        EXPECT_EQ(SigTypeColors::getColor(types[i]).name().toStdString(), colorOf(types[i]));
+        EXPECT_EQ(SigTypeColors::getColor(types[i]).alpha(), 255);
+    }
+}
+
+// A width of 0 or below keeps the previous one: the grid stays 2 pixels
+// wide, the base line fills the bottom two rows, and nothing warns.
+TEST(BarPlot, LineWidthOfZeroOrBelowKeepsThePrevious)
+{
+    for (const int width : {0, -1, -3, INT_MIN}) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        WarningCatcher catcher;
+        BarScanResultPlot plot;
+        setUp(plot);
+        plot.setLineWidth(width);
+        EXPECT_EQ(plot.getLineWidth(), 2);
+        plot.setHistory(makeHistory(MasterFreqModeEnum::R_1200, {}));
+        const QImage img = render(plot);
+        EXPECT_EQ(px(img, 169, 20), BG);
+        EXPECT_EQ(px(img, 170, 20), BORDER);
+        EXPECT_EQ(px(img, 171, 20), BORDER);
+        EXPECT_EQ(px(img, 172, 20), BG);
+        EXPECT_EQ(px(img, 30, 297), BG);
+        EXPECT_EQ(px(img, 30, 298), BORDER);
+        EXPECT_EQ(px(img, 30, 299), BORDER);
+        EXPECT_TRUE(WarningCatcher::warnings().empty()) << WarningCatcher::first();
+    }
+}
+
+// The three plots share one rule for the line width.
+template <class Plot>
+class PlotLineWidth : public testing::Test {};
+using Plots = testing::Types<BarScanResultPlot, FreqPlot, HistView>;
+TYPED_TEST_SUITE(PlotLineWidth, Plots);
+
+TYPED_TEST(PlotLineWidth, ZeroOrBelowIsIgnoredAboveIsTaken)
+{
+    TypeParam plot;
+    EXPECT_EQ(plot.getLineWidth(), 2);
+    const std::pair<int, int> writes[] = {{3, 3}, {0, 3}, {-1, 3}, {INT_MIN, 3}, {1, 1}, {-7, 1}, {INT_MAX, INT_MAX}};
+    for (const auto& [width, kept] : writes) {
+        plot.setProperty("lineWidth", width);
+        EXPECT_EQ(plot.getLineWidth(), kept) << width;
+    }
+}
+
 TEST(BarPlot, DashedLevelLinesAndGrid)
 {
     BarScanResultPlot plot;
@@ -291,7 +348,6 @@ TEST(BarPlot, FrequencyLabelsPerBand)
 TEST(BarPlot, BadNumbersPaintSafely)
 {
     WarningCatcher catcher;
-    WarningCatcher::warnings().clear();
     {
         BarScanResultPlot plot;
         setUp(plot);
@@ -356,13 +412,13 @@ TEST(BarPlot, BadNumbersPaintSafely)
         // Text sizes without a dash length or a font size.
         plot.setWidth(100);
         plot.setHeight(100);
-        for (int size : {0, 3, -5}) {
+        for (int size : {0, 3, -5, INT_MAX, INT_MIN, 1200000000}) {
             plot.setTextSize(size);
             QCoreApplication::sendPostedEvents();
             plot.paint(&painter);
         }
     }
-    EXPECT_TRUE(WarningCatcher::warnings().empty()) << WarningCatcher::warnings().front();
+    EXPECT_TRUE(WarningCatcher::warnings().empty()) << WarningCatcher::first();
 }
 
 TEST(BarPlot, ResizeRedrawsOnceAtNewSize)

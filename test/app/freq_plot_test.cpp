@@ -5,18 +5,21 @@
 #include "freq-plot.h"
 
 #include "history.h"
-#include "sig-type-colors.h"
+#include "plot-test-support.h"
 #include "uptime.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,6 +39,11 @@ const SigTypeEnum UNKNOWN = static_cast<SigTypeEnum>(17);
 const QColor BACKGROUND(0x10, 0x10, 0x10);
 const QColor BORDER(0x80, 0x80, 0x80);
 const QColor TEXT(0x20, 0x40, 0xf0);
+// The signal types' colours, as the plots' colour table gives them.
+const QColor COLOUR_NONE(0x93, 0xcd, 0xdd);
+const QColor COLOUR_WIFI(0x00, 0xb0, 0x50);
+const QColor COLOUR_DIG(0xff, 0xc0, 0x00);
+const QColor COLOUR_FPV(0xff, 0x00, 0x00);
 
 struct Pt {
     float freq;
@@ -86,15 +94,7 @@ void setUp(FreqPlot& plot, qreal w = 400, qreal h = 300, int textSize = 10)
     QCoreApplication::sendPostedEvents();
 }
 
-QImage render(FreqPlot& plot)
-{
-    QImage img(plot.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    plot.paint(&p);
-    p.end();
-    return img;
-}
+QImage render(FreqPlot& plot) { return plottest::paintOnTransparent(plot); }
 
 // The colour at (x, y) of the plot area, which the item draws at (leftPad, topPad).
 QRgb areaPixel(const QImage& img, const FreqPlot& plot, int x, int y)
@@ -308,10 +308,10 @@ TEST(FreqPlotPaint, CurveAndLegendInTheSignalColour)
         QColor colour;
     };
     const Case cases[] = {
-        {WIFI, -85, SigTypeColors::getColor(WIFI)},
-        {FPV, -70, SigTypeColors::getColor(FPV)}, // above the scale: lineWidth below the top
-        {DIG, -94.5f, SigTypeColors::getColor(DIG)}, // just above the threshold
-        {UNKNOWN, -85, SigTypeColors::getColor(NONE)},
+        {WIFI, -85, COLOUR_WIFI},
+        {FPV, -70, COLOUR_FPV}, // above the scale: lineWidth below the top
+        {DIG, -94.5f, COLOUR_DIG}, // just above the threshold
+        {UNKNOWN, -85, COLOUR_NONE},
     };
     for (const Case& c : cases) {
         FreqPlot plot;
@@ -367,8 +367,8 @@ TEST(FreqPlotPaint, PlaceholderLinesWithFewerThanTwoPoints)
                 EXPECT_EQ(areaPixel(img, plot, x + step / 2, y), BACKGROUND.rgb()) << name << " x " << x;
             }
         }
-        for (SigTypeEnum t : {WIFI, DIG})
-            EXPECT_FALSE(contains(img, SigTypeColors::getColor(t))) << name;
+        for (const QColor& c : {COLOUR_WIFI, COLOUR_DIG})
+            EXPECT_FALSE(contains(img, c)) << name;
     }
 }
 
@@ -388,33 +388,152 @@ TEST(FreqPlotPaint, ExtremeNumbersDoNotBreakThePlot)
     ASSERT_EQ(plot.getPoints().size(), 4u);
     EXPECT_EQ(plot.getPoints().front().sigType, FPV);
     const QImage img = render(plot);
-    EXPECT_TRUE(contains(img, SigTypeColors::getColor(FPV)));
+    EXPECT_TRUE(contains(img, COLOUR_FPV));
 
     plot.setHistory(history({{{NaN, NaN, WIFI}}, {{NaN, NaN, WIFI}}}, true));
     EXPECT_TRUE(plot.getPoints().empty());
     render(plot);
 }
 
-TEST(FreqPlotPaint, TinyOrEmptySizesDrawNothingAndDoNotCrash)
+// Each level label stands whole left of the plot area at every text size the
+// theme gives. Background and grid are transparent, so the labels' layer
+// shows through the plot area wherever a label would run under it.
+TEST(FreqPlotPaint, LevelLabelsStandWholeLeftOfThePlotArea)
+{
+    const std::vector<const char*> labels = {"-75", "-80", "-85", "-90", "-95", "-100", "-105"}; // top to bottom
+    for (const int ts : {4, 6, 9, 10, 15, 20, 25}) {
+        SCOPED_TRACE(testing::Message() << "text size " << ts);
+        FreqPlot plot;
+        plot.setSize(QSizeF(400, 700));
+        plot.setBackgroundColor(Qt::transparent);
+        plot.setBorderColor(Qt::transparent);
+        plot.setTextColor(TEXT);
+        plot.setTextSize(ts);
+        QCoreApplication::sendPostedEvents();
+        const QImage img = render(plot);
+        plottest::expectWholeLabelsLeftOf(plottest::inkLines(img, 0, img.height()), labels, ts, plot.getLeftPad());
+        EXPECT_EQ(plot.getPlotWidth(), 400 - plot.getLeftPad());
+    }
+}
+
+// A followed channel is drawn only where the item leaves room for the level
+// scale. Item and text sizes without room draw no curve and no legend, and
+// raise no Qt warning; text sizes below 0 are laid out as 0, and text sizes
+// far beyond any item (whose label sizes would overflow an int) leave no room.
+TEST(FreqPlotPaint, SizesWithoutRoomDrawNoCurve)
 {
     struct Case {
         qreal w, h;
         int textSize;
+        bool curve;
     };
-    const Case cases[] = {{0, 0, 10}, {5, 5, 10}, {400, 25, 10}, {400, 30, 10}, {400, 300, 0}, {400, 300, -4}, {30, 300, 40}};
+    const Case cases[] = {
+        {0, 0, 10, false},
+        {5, 5, 10, false},
+        {400, 25, 10, false},  // the scale's height would be negative
+        {400, 30, 10, false},  // and here zero
+        {30, 300, 40, false},  // the label column is wider than the item
+        {400, 300, 1200000000, false},
+        {400, 300, std::numeric_limits<int>::max(), false},
+        {400, 300, 0, true},
+        {400, 300, -4, true},
+        {400, 300, std::numeric_limits<int>::min(), true},
+        {400, 40, 4, true},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", text size " << c.textSize);
+        plottest::WarningCatcher catcher;
         FreqPlot plot;
         setUp(plot, c.w, c.h, c.textSize);
         const Scan scan{{2412, -80, WIFI}};
         plot.setHistory(history({scan, scan}, true));
-        if (c.w > 0 && c.h > 0)
-            render(plot);
-        else {
+        EXPECT_EQ(plot.getTextSize(), c.textSize);
+        EXPECT_LE(plot.getScaleHeight(), c.h);
+        EXPECT_GE(plot.getLeftPad(), 0);
+        EXPECT_GE(plot.getTopPad(), 0);
+        if (c.w > 0 && c.h > 0) {
+            EXPECT_EQ(contains(render(plot), COLOUR_WIFI), c.curve);
+        } else {
+            // An item of no size paints nothing at all.
             QImage img(10, 10, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
             QPainter p(&img);
             plot.paint(&p);
+            p.end();
+            EXPECT_TRUE(plottest::inkLines(img, 0, img.height()).empty());
         }
+        EXPECT_TRUE(plottest::WarningCatcher::warnings().empty()) << plottest::WarningCatcher::first();
     }
+}
+
+// The caption of a followed 2412 MHz WIFI channel reads "2412МГц WIFI" with
+// the Russian translation, which gives the page's "language" text as "ru",
+// and "2412MHz WIFI" without it: the caption's ink is that of the text drawn
+// on its own in the caption's font.
+TEST(FreqPlotPaint, CaptionInTheTranslationsLanguage)
+{
+#ifndef KORVANTIS_QM_FILE
+    GTEST_SKIP() << "the translation is not built";
+#else
+    qmlRegisterType<FreqPlot>("freqPlot", 1, 0, "FreqPlot");
+    const int ts = 12;
+    const QColor red(0xff, 0, 0);
+    const QFont captionFont = plottest::fontOfSize(ts * 3 / 2);
+    const QImage ru = plottest::textImage(captionFont, QStringLiteral("2412МГц WIFI"), red);
+    const QImage en = plottest::textImage(captionFont, QStringLiteral("2412MHz WIFI"), red);
+    ASSERT_NE(ru, en); // the two texts can be told apart by their ink
+
+    // The caption as painted, cut to its ink: the text colour's pixels above
+    // the level scale's middle (the curve, the legend and the time labels lie
+    // elsewhere or have no red in them).
+    auto caption = [&](FreqPlot& plot) {
+        const QImage img = render(plot);
+        QImage text(img.size(), QImage::Format_ARGB32_Premultiplied);
+        text.fill(Qt::transparent);
+        for (int y = plot.getTopPad(); y < plot.getTopPad() + plot.getScaleHeight() / 2; ++y)
+            for (int x = plot.getLeftPad(); x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qRed(c) > 0 && qGreen(c) == 0 && qBlue(c) == 0)
+                    text.setPixel(x, y, c);
+            }
+        const auto lines = plottest::inkLines(text, 0, text.height());
+        EXPECT_EQ(lines.size(), 1u);
+        if (lines.empty())
+            return QImage();
+        EXPECT_GT(lines[0].left, plot.getLeftPad() + 2 * ts);
+        return text.copy(lines[0].left, lines[0].top, lines[0].width(), lines[0].bottom - lines[0].top + 1);
+    };
+
+    for (const bool translated : {true, false}) {
+        SCOPED_TRACE(translated ? "with the translation" : "without it");
+        QTranslator translator;
+        if (translated) {
+            ASSERT_TRUE(translator.load(QStringLiteral(KORVANTIS_QM_FILE)));
+            ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        }
+        // The page's binding, in a document whose translation context is the page's.
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport freqPlot 1.0\n"
+                          "FreqPlot { width: 500; height: 300; lang: qsTr(\"language\") }",
+                          QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("MainPage.qml"))));
+        std::unique_ptr<QObject> object(component.create());
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        auto* plot = qobject_cast<FreqPlot*>(object.get());
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->getLang(), translated ? QStringLiteral("ru") : QStringLiteral("language"));
+
+        plot->setBackgroundColor(Qt::transparent);
+        plot->setBorderColor(Qt::transparent);
+        plot->setTextColor(red);
+        plot->setTextSize(ts);
+        QCoreApplication::sendPostedEvents();
+        const Scan scan{{2400, -60, NONE}, {2412.7f, -94, WIFI}};
+        plot->setHistory(history({scan, scan}, true));
+        EXPECT_TRUE(caption(*plot) == (translated ? ru : en));
+    }
+#endif
 }
 
 TEST(FreqPlotRedraw, ResizeAndTextSizeInOneTurnRedrawOnce)
@@ -447,7 +566,7 @@ TEST(FreqPlotRedraw, ResizeAndTextSizeInOneTurnRedrawOnce)
     // The new layout is painted: the curve follows the new width.
     const QImage img = render(plot);
     const int y = plot.getScaleHeight() - FreqPlot::getY(-85, plot.getScaleHeight(), 2);
-    EXPECT_EQ(areaPixel(img, plot, plot.getPlotWidth() - 3, y), SigTypeColors::getColor(WIFI).rgb());
+    EXPECT_EQ(areaPixel(img, plot, plot.getPlotWidth() - 3, y), COLOUR_WIFI.rgb());
 }
 
 TEST(FreqPlotRedraw, HiddenPlotDrawsItsHistoryWhenShown)
@@ -459,11 +578,11 @@ TEST(FreqPlotRedraw, HiddenPlotDrawsItsHistoryWhenShown)
     const Scan scan{{2412, -85, FPV}};
     plot.setHistory(history({scan, scan}, true));
     EXPECT_EQ(images.count(), 0);
-    EXPECT_FALSE(contains(render(plot), SigTypeColors::getColor(FPV)));
+    EXPECT_FALSE(contains(render(plot), COLOUR_FPV));
 
     plot.setVisible(true);
     EXPECT_EQ(images.count(), 1);
-    EXPECT_TRUE(contains(render(plot), SigTypeColors::getColor(FPV)));
+    EXPECT_TRUE(contains(render(plot), COLOUR_FPV));
 
     plot.setHistory(history({scan, scan}, true));
     EXPECT_EQ(images.count(), 2);

@@ -3,6 +3,7 @@
 #include "hist-view.h"
 
 #include "all-msgs.h"
+#include "plot-test-support.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -184,6 +185,30 @@ TEST(HistViewGeometry, AxesThatCannotBeScaled)
     EXPECT_LE(HistView::gridFreqs(wide).size(), 801u);
 }
 
+// Each level label stands whole left of the map at every text size the
+// theme gives. Background and grid are transparent, so the labels' layer
+// shows through the map wherever a label would run under it.
+TEST(HistView, LevelLabelsStandWholeLeftOfTheMap)
+{
+    const std::vector<const char*> labels = {"-95", "-90", "-85", "-80", "-75"}; // top to bottom
+    for (const int ts : {4, 6, 9, 10, 15, 20, 25}) {
+        SCOPED_TRACE(testing::Message() << "text size " << ts);
+        HistView v;
+        v.setSize(QSizeF(400, 700));
+        v.setBackgroundColor(Qt::transparent);
+        v.setBorderColor(Qt::transparent);
+        v.setTextColor(TEXT);
+        v.setTextSize(ts);
+        v.setHistory(History(MasterFreqModeEnum::R_2400, 10));
+        settle();
+        const QImage img = plottest::paintOnTransparent(v);
+        const auto& lay = v.layout();
+        // The frequency labels lie below the map.
+        plottest::expectWholeLabelsLeftOf(plottest::inkLines(img, 0, lay.height), labels, ts, lay.left);
+        EXPECT_EQ(lay.width, 400 - lay.left);
+    }
+}
+
 TEST(HistView, TenRowsFadeFromOldestToNewest)
 {
     HistView v;
@@ -276,6 +301,45 @@ TEST(HistView, CellsStandAtTheirFrequencyOnTheGrid)
     // The grid has a line at every label step.
     for (int f = 0; f < 200; f += lay.div)
         EXPECT_EQ(mapPixel(img, v, 5 * f, yEmpty), BORDER) << f;
+}
+
+// Text sizes far beyond any item, whose label sizes would overflow an int,
+// leave no room for the map; text sizes below 0 are laid out as 0. Nothing
+// raises a Qt warning.
+TEST(HistView, TextSizesBeyondTheItemLeaveNoMap)
+{
+    struct Case {
+        int textSize;
+        bool map;
+    };
+    const Case cases[] = {
+        {1200000000, false}, {std::numeric_limits<int>::max(), false}, {1000, false},
+        {0, true},           {-4, true},                               {std::numeric_limits<int>::min(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text size " << c.textSize);
+        plottest::WarningCatcher catcher;
+        HistView v;
+        setUp(v, 400, 320);
+        v.setTextSize(c.textSize);
+        History h(MasterFreqModeEnum::R_2400, 10);
+        h.acceptScan(scan({{2350.0f, -82.0f, SigTypeEnum::WIFI}, {2550.0f, -82.0f, SigTypeEnum::WIFI}}));
+        v.setHistory(h);
+        settle();
+        const QImage img = paintItem(v);
+        const auto& lay = v.layout();
+        EXPECT_EQ(v.getTextSize(), c.textSize);
+        EXPECT_GE(lay.bottom, 0);
+        EXPECT_LE(lay.height, lay.h);
+        EXPECT_GE(lay.left, 0);
+        EXPECT_EQ(lay.height > 0, c.map);
+        EXPECT_EQ(rowsWith(img, v, WIFI).first >= 0, c.map);
+        EXPECT_TRUE(plottest::WarningCatcher::warnings().empty()) << plottest::WarningCatcher::first();
+
+        const auto pure = HistView::layoutFor(400, 320, c.textSize, 6, {2350, 2550});
+        EXPECT_GE(pure.bottom, 0);
+        EXPECT_LE(pure.height, 320);
+    }
 }
 
 TEST(HistView, OddDetectorNumbersDrawSafely)

@@ -30,6 +30,10 @@ const QPoint kCircle(70, 40);         // inside the circle, right of the indicat
 const QPoint kTab(200, 15);
 
 constexpr QRgb kBackground = 0xFF203040;
+// The switches' own colours.
+constexpr QRgb kIndicator = 0xFF41709A;  // the checked indicator
+constexpr QRgb kCircleBack = 0xFFC4D5EC; // the indicator circle
+constexpr QRgb kTabEnabled = 0xFF5B9BD5; // the tab of an enabled switch
 
 template <class Item>
 QImage render(Item& item)
@@ -58,10 +62,10 @@ TEST(UavSwitchPaint, IndicatorTabAndCircleForEachState)
         QRgb tab;
     };
     const Case cases[] = {
-        {true, true, AbstractUavSwitch::colorChecked, AbstractUavSwitch::textBack},
-        {true, false, AbstractUavSwitch::switchBack, AbstractUavSwitch::textBack},
-        {false, true, AbstractUavSwitch::switchBack, kBackground},
-        {false, false, AbstractUavSwitch::switchBack, kBackground},
+        {true, true, kIndicator, kTabEnabled},
+        {true, false, kCircleBack, kTabEnabled},
+        {false, true, kCircleBack, kBackground},
+        {false, false, kCircleBack, kBackground},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", checked " << c.checked);
@@ -73,15 +77,15 @@ TEST(UavSwitchPaint, IndicatorTabAndCircleForEachState)
         EXPECT_PIXEL(image, kIndicatorCentre, c.indicator);
         EXPECT_PIXEL(image, kIndicatorUpper, c.indicator);
         EXPECT_PIXEL(image, kIndicatorLower, c.indicator);
-        EXPECT_PIXEL(image, kCircle, AbstractUavSwitch::switchBack);
+        EXPECT_PIXEL(image, kCircle, kCircleBack);
         EXPECT_PIXEL(image, kTab, c.tab);
     }
 }
 
 TEST(UavThreeSwitchPaint, IndicatorTabAndCircleForEachState)
 {
-    constexpr QRgb on = AbstractUavSwitch::colorChecked;
-    constexpr QRgb off = AbstractUavSwitch::switchBack;
+    constexpr QRgb on = kIndicator;
+    constexpr QRgb off = kCircleBack;
     struct Case {
         bool enabled;
         UavThreeSwitch::Position position;
@@ -90,9 +94,9 @@ TEST(UavThreeSwitchPaint, IndicatorTabAndCircleForEachState)
         QRgb tab;
     };
     const Case cases[] = {
-        {true, UavThreeSwitch::OFF, off, off, AbstractUavSwitch::textBack},
-        {true, UavThreeSwitch::FIRST, off, on, AbstractUavSwitch::textBack},
-        {true, UavThreeSwitch::SECOND, on, on, AbstractUavSwitch::textBack},
+        {true, UavThreeSwitch::OFF, off, off, kTabEnabled},
+        {true, UavThreeSwitch::FIRST, off, on, kTabEnabled},
+        {true, UavThreeSwitch::SECOND, on, on, kTabEnabled},
         {false, UavThreeSwitch::OFF, off, off, kBackground},
         {false, UavThreeSwitch::FIRST, off, off, kBackground},
         {false, UavThreeSwitch::SECOND, off, off, kBackground},
@@ -106,7 +110,7 @@ TEST(UavThreeSwitchPaint, IndicatorTabAndCircleForEachState)
         const QImage image = render(item);
         EXPECT_PIXEL(image, kIndicatorUpper, c.upper);
         EXPECT_PIXEL(image, kIndicatorLower, c.lower);
-        EXPECT_PIXEL(image, kCircle, AbstractUavSwitch::switchBack);
+        EXPECT_PIXEL(image, kCircle, kCircleBack);
         EXPECT_PIXEL(image, kTab, c.tab);
     }
 }

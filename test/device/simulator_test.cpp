@@ -233,7 +233,10 @@ TEST(SimulatorAnswers, FreshConfigurationIsAQ5DetectorWithVersionTexts)
     EXPECT_EQ(q5->parseMsg(), Defaults::getDefaultConfigQ5Msg()->parseMsg());
 }
 
-TEST(SimulatorAnswers, StoresTheReceivedObjects)
+// The simulator keeps what was sent: the window goes on editing its own
+// message objects after a send, and those edits reach neither the stored
+// configuration, AI prior and Q5 configuration nor the answers to requests.
+TEST(SimulatorAnswers, StoresWhatWasSentNotTheSendersObject)
 {
     TestService service;
     auto config = Defaults::getDefaultConfigMsg(ProtoEnum::Q5);
@@ -241,15 +244,73 @@ TEST(SimulatorAnswers, StoresTheReceivedObjects)
     auto prior = aiPrior(AiPriorEnum::FIELD);
     auto q5 = Defaults::getDefaultConfigQ5Msg();
     q5->setDispLvl(80);
+    const std::string configSent = config->parseMsg();
+    const std::string priorSent = prior->parseMsg();
+    const std::string q5Sent = q5->parseMsg();
     service.acceptMsg(config);
     service.acceptMsg(prior);
     service.acceptMsg(q5);
 
-    EXPECT_EQ(service.acceptMsg(request(GetConfigMsg())), config);
-    EXPECT_EQ(service.acceptMsg(request(GetAiPriorMsg())), prior);
-    EXPECT_EQ(service.acceptMsg(request(GetConfigQ5Msg())), q5);
+    config->setAtten(6);
+    config->setMode(DetModeEnum::ECO);
+    config->setRanges({FreqModeEnum::STD_2400});
+    config->setFwVers("9.9");
+    prior->setAiPrior(AiPriorEnum::CITY);
+    q5->setDispLvl(10);
+    q5->removeVoiceEn();
+
+    auto storedConfig = std::static_pointer_cast<ConfigMsg>(service.acceptMsg(request(GetConfigMsg())));
+    auto storedPrior = std::static_pointer_cast<AiPriorMsg>(service.acceptMsg(request(GetAiPriorMsg())));
+    auto storedQ5 = std::static_pointer_cast<ConfigQ5Msg>(service.acceptMsg(request(GetConfigQ5Msg())));
+    ASSERT_TRUE(storedConfig && storedPrior && storedQ5);
+    EXPECT_EQ(storedConfig->parseMsg(), configSent);
+    EXPECT_EQ(storedConfig->getAtten(), 3);
+    EXPECT_EQ(storedPrior->parseMsg(), priorSent);
+    EXPECT_EQ(storedPrior->getAiPrior(), AiPriorEnum::FIELD);
+    EXPECT_EQ(storedQ5->parseMsg(), q5Sent);
+    EXPECT_EQ(storedQ5->getDispLvl(), 80);
     // A stored configuration replaces the whole one, version texts included.
-    EXPECT_FALSE(config->initVals.at("fwVers"));
+    EXPECT_FALSE(storedConfig->initVals.at("fwVers"));
+}
+
+// A request answered on one thread while another thread edits the object it
+// sent before: the two never touch the same object (ThreadSanitizer checks).
+TEST(SimulatorAnswers, EditsAfterASendDoNotReachRequestsOnOtherThreads)
+{
+    TestService service;
+    auto config = Defaults::getDefaultConfigMsg(ProtoEnum::Q5);
+    auto q5 = Defaults::getDefaultConfigQ5Msg();
+    auto prior = aiPrior(AiPriorEnum::CITY);
+    service.acceptMsg(config);
+    service.acceptMsg(q5);
+    service.acceptMsg(prior);
+    const std::string configSent = config->parseMsg();
+    const std::string q5Sent = q5->parseMsg();
+
+    std::atomic<bool> done{false};
+    std::thread editor([&] {
+        for (int i = 0; i < 2000; ++i) {
+            config->setAtten(i % 7);
+            config->setRanges(i % 2 ? allBands : std::vector<FreqModeEnum>{FreqModeEnum::STD_1200});
+            config->setHwVers(std::string(static_cast<std::size_t>(i % 50), 'x'));
+            q5->setDispLvl(i);
+            prior->setAiPrior(i % 2 ? AiPriorEnum::FIELD : AiPriorEnum::DEFAULT);
+        }
+        done = true;
+    });
+    int answers = 0;
+    while (!done || answers < 10) {
+        EXPECT_EQ(std::static_pointer_cast<ConfigMsg>(service.acceptMsg(request(GetConfigMsg())))->parseMsg(),
+                  configSent);
+        EXPECT_EQ(std::static_pointer_cast<ConfigQ5Msg>(service.acceptMsg(request(GetConfigQ5Msg())))->parseMsg(),
+                  q5Sent);
+        EXPECT_EQ(std::static_pointer_cast<AiPriorMsg>(service.acceptMsg(request(GetAiPriorMsg())))->getAiPrior(),
+                  AiPriorEnum::CITY);
+        ++answers;
+        if (testing::Test::HasFailure())
+            break;
+    }
+    editor.join();
 }
 
 TEST(SimulatorAnswers, StateHasARandomBatteryLevel)
