@@ -152,6 +152,21 @@ public:
     std::string dir;
 };
 
+// A service whose search looks in the folder.
+std::unique_ptr<UsbService> searching(const PortFolder& folder)
+{
+    return std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+}
+
+// Presses USB and waits until the detector is linked and has answered the
+// connection sequence; then forgets the signals so far.
+void linkAndForget(UsbService& service, Recorder& rec)
+{
+    service.startUsb();
+    ASSERT_TRUE(waitFor([&] { return service.isUsbActive() && rec.names.contains("gotConfigQ5"); }));
+    rec.names.clear();
+}
+
 // Answers like a detector: STATE, CONFIG, OK and the rest.
 std::vector<std::string> detectorAnswers(const std::shared_ptr<Msg>& request)
 {
@@ -519,7 +534,7 @@ TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
                 detector.write(scan);
             }
         });
-        auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+        auto service = searching(folder);
         Recorder rec(service.get());
         service->startUsb();
         EXPECT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); })) << "cut at " << cut;
@@ -536,11 +551,9 @@ TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
 {
     auto first = std::make_unique<FakeDetector>(detectorAnswers);
     PortFolder folder(first->slavePath());
-    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    auto service = searching(folder);
     Recorder rec(service.get());
-    service->startUsb();
-    ASSERT_TRUE(waitFor([&] { return service->isUsbActive() && rec.names.contains("gotConfigQ5"); }));
-    rec.names.clear();
+    linkAndForget(*service, rec);
 
     first->unplug();
     EXPECT_TRUE(waitFor([&] { return !service->isUsbActive(); }, 1000));
@@ -576,11 +589,9 @@ TEST(UsbService, QuietDetectorIsNotTakenAsUnplugged)
 {
     FakeDetector detector(detectorAnswers);
     PortFolder folder(detector.slavePath());
-    auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
+    auto service = searching(folder);
     Recorder rec(service.get());
-    service->startUsb();
-    ASSERT_TRUE(waitFor([&] { return service->isUsbActive() && rec.names.contains("gotConfigQ5"); }));
-    rec.names.clear();
+    linkAndForget(*service, rec);
 
     waitFor([] { return false; }, 5500); // no byte for more than 5 s
     EXPECT_TRUE(service->isUsbActive());
