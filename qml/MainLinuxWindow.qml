@@ -1,5 +1,6 @@
 import QtQuick 2.0
 import QtQuick.Controls 2.0
+import "controls" as Controls
 
 ApplicationWindow {
     id: window
@@ -39,5 +40,26 @@ ApplicationWindow {
             anchors.fill: parent
             pelisk: false
         }
+    }
+
+    // The program's messages (a refused mask, a failed factory reset, no
+    // viewer for a manual), over the page just above the menu.
+    Controls.Toast {
+        id: toast
+        objectName: "toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: themeData.menuHeight + themeData.fontSizeSmall
+        maxWidth: window.width * 0.9
+    }
+
+    Connections {
+        target: usbService
+        function onToast(msg) { toast.show(msg) }
+    }
+
+    Connections {
+        target: manualOpener
+        function onNoViewer() { toast.show(qsTr("No PDF viewer was found")) }
     }
 }

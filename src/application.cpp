@@ -59,6 +59,11 @@ int runApplication(int& argc, char** argv, const QUrl& url)
     ConfigQ5Handler confQ5Hndlr;
     HistoryListModel historyModel;
 
+    // The manuals are resources: "qrc:" URLs handed to the desktop's opener
+    // go through a copy of the manual in a private temporary folder. The
+    // window tells when no viewer opened it ("manualOpener").
+    ManualOpener manualOpener;
+
     QQmlApplicationEngine engine;
     QQmlContext* context = engine.rootContext();
     QObject::connect(
@@ -78,17 +83,16 @@ int runApplication(int& argc, char** argv, const QUrl& url)
     context->setContextProperty(QStringLiteral("confQ5Hndlr"), &confQ5Hndlr);
     context->setContextProperty(QStringLiteral("historyModel"), &historyModel);
     context->setContextProperty(QStringLiteral("version"), QVariant(version::getVersion()));
+    context->setContextProperty(QStringLiteral("manualOpener"), &manualOpener);
 
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QGuiApplication::quit);
 
-    // Lives until the process ends; a missing file leaves the source texts.
-    auto* translator = new QTranslator;
+    // Owned by the application object, so it goes with it at exit; a
+    // missing file leaves the source texts.
+    auto* translator = new QTranslator(&app);
     static_cast<void>(translator->load(QStringLiteral("Korvantis-ru"), QStringLiteral(".")));
     app.installTranslator(translator);
 
-    // The manuals are resources: "qrc:" URLs handed to the desktop's opener
-    // go through a copy of the manual in a private temporary folder.
-    ManualOpener manualOpener;
     QDesktopServices::setUrlHandler(QStringLiteral("qrc"), &manualOpener, "openUrl");
 
     engine.load(url);

@@ -339,6 +339,11 @@
         <source>Norvaxe</source>
         <translation>Norvaxe</translation>
     </message>
+    <message>
+        <location filename="../qml/MainLinuxWindow.qml" line="63"/>
+        <source>No PDF viewer was found</source>
+        <translation>Не найдена программа для просмотра PDF</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>

@@ -8,6 +8,13 @@ Item {
     property string text: ""
     property color textColor: themeData.lightTextColor
     property int textSize: themeData.fontSizeSmall
+    // The smallest size a text shrinks to so that it fits: half of
+    // textSize, but not below 4 points, the theme's smallest labels (those of
+    // the smallest window).
+    property int minimumTextSize: Math.min(textSize, Math.max(4, Math.round(textSize / 2)))
+    // The room a text keeps from each side: the border and half the corner
+    // radius, as the icon; the corners' curves stay clear of the text line.
+    readonly property real textInset: background.border.width + background.radius * 0.5
     property alias color: background.color
     readonly property alias pressed: mouseArea.pressed
 
@@ -15,6 +22,7 @@ Item {
 
     Rectangle {
         id: background
+        objectName: "background"
         anchors.fill: parent
         radius: Math.min(button.width, button.height) * 0.2
         color: themeData.backgroundColor
@@ -37,10 +45,22 @@ Item {
             visible: button.iconSource != ""
         }
 
+        // Inside the border and the rounded corners. A text that does not
+        // fit at textSize shrinks down to minimumTextSize; only a text too
+        // long even then is elided.
         Text {
-            anchors.centerIn: parent
+            objectName: "label"
+            x: button.textInset
+            width: Math.max(0, button.width - 2 * button.textInset)
+            // The full height, so that a shrunk text stays centred.
+            height: button.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: button.text
             font.pointSize: button.textSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: button.minimumTextSize
+            elide: Text.ElideRight
             color: button.enabled ? button.textColor : themeData.disabledTextColor
         }
 

@@ -33,12 +33,13 @@ Item {
 
     // The band list's height depends on an invokable, so it is recomputed on
     // every change of the active bands: a band switch (rangesChanged), a
-    // CONFIG (the model's reset) and a connection change.
+    // CONFIG (the model's reset) and a connection change; and on every size
+    // change of the theme. The row height is read from the theme here, not
+    // from bandRowHeight, whose binding may not have followed the size yet.
     function resizeBands() {
         var n = masterModes.getNumRanges()
-        bands.height = (!fragment.active || n === 0)
-                ? fragment.bandRowHeight
-                : n * fragment.bandRowHeight + themeData.fontSizeTiny * 0.5
+        var row = themeData.fontSizeSmall * 1.25
+        bands.height = (!fragment.active || n === 0) ? row : n * row + themeData.fontSizeTiny * 0.5
     }
 
     Rectangle {
@@ -70,6 +71,7 @@ Item {
 
             Grid {
                 id: table
+                objectName: "helpTable"
                 columns: 2
 
                 Text {
@@ -263,6 +265,11 @@ Item {
     Connections {
         target: usbService
         function onUsbStateChanged() { fragment.resizeBands() }
+    }
+
+    Connections {
+        target: themeData
+        function onSizeChanged() { fragment.resizeBands() }
     }
 
     Component.onCompleted: resizeBands()

@@ -64,6 +64,8 @@ Rectangle {
         delegate: Rectangle {
             id: row
             objectName: "plotRow"
+            // The selected panel fills the page, at every page width.
+            x: -selected * mainPage.width
             width: mainPage.width * 3
             height: mainPage.rowHeight()
             clip: true
@@ -73,6 +75,9 @@ Rectangle {
             property int selected: 0
             property int rowIndex: index
             property int pressX: 0
+            // Set while a swipe moves the row: only then is the move animated;
+            // a change of the page width puts the row in place at once.
+            property bool swiping: false
 
             function showOnlySelected() {
                 barPlot.visible = selected === 0
@@ -83,20 +88,21 @@ Rectangle {
             function swipe(dx) {
                 if (xAnimation.running)
                     return
+                swiping = true
                 if (dx > 100 && selected > 0) {
                     if (selected === 1) barPlot.visible = true
                     else freqPlotItem.visible = true
                     selected -= 1
-                    x += mainPage.width
                 } else if (dx < -100 && selected < 2) {
                     if (selected === 0) freqPlotItem.visible = true
                     else histViewItem.visible = true
                     selected += 1
-                    x -= mainPage.width
                 }
+                swiping = false
             }
 
             Behavior on x {
+                enabled: row.swiping
                 SmoothedAnimation {
                     id: xAnimation
                     velocity: 2000

@@ -2,11 +2,19 @@
 // desktop: only the two manuals, as private copies.
 #include "manual-opener.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -16,6 +24,59 @@ QByteArray resource(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Runs the event loop until done() holds or the (generous) time-out passes.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// A desktop whose only program on PATH is an "xdg-open" script with the
+// given text (none for an empty text); PATH is restored at the end.
+class FakeDesktop {
+public:
+    explicit FakeDesktop(const QByteArray& script) : savedPath(qgetenv("PATH"))
+    {
+        if (!script.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("xdg-open")));
+            file.open(QIODevice::WriteOnly);
+            file.write(script + "\n");
+            file.close();
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(dir.path()));
+    }
+    ~FakeDesktop() { qputenv("PATH", savedPath); }
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QByteArray read(const char* name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir;
+    QByteArray savedPath;
+};
+
+// The files that an opener reported as opened by no viewer.
+std::shared_ptr<std::vector<QUrl>> recordNoViewer(ManualOpener& opener)
+{
+    auto urls = std::make_shared<std::vector<QUrl>>();
+    QObject::connect(&opener, &ManualOpener::noViewer, [urls](const QUrl& file) { urls->push_back(file); });
+    return urls;
+}
+
+const QUrl manualQ4(QStringLiteral("qrc:/manuals/help_Q4.pdf"));
 
 } // namespace
 
@@ -85,4 +146,97 @@ TEST(Manuals, TheDesktopOpensAPrivateCopyOfTheManual)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1], opened[0]);
     QDesktopServices::unsetUrlHandler(QStringLiteral("qrc"));
+}
+
+TEST(Manuals, ADesktopWithoutAProgramForTheFileIsReported)
+{
+    std::vector<QUrl> opened;
+    ManualOpener opener([&](const QUrl& url) {
+        opened.push_back(url);
+        return false;
+    });
+    const auto noViewer = recordNoViewer(opener);
+    EXPECT_FALSE(opener.openUrl(manualQ4));
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(noViewer->size(), 1u);
+    EXPECT_EQ(noViewer->front(), opened.front()) << "the copy that found no viewer";
+
+    // A refused URL is no missing viewer.
+    EXPECT_FALSE(opener.openUrl(QUrl(QStringLiteral("qrc:/manuals/help_Q6.pdf"))));
+    EXPECT_EQ(noViewer->size(), 1u);
+}
+
+// The desktop's own opener: "xdg-open" tells by its exit code whether a
+// viewer took the file, which Qt's desktop services do not wait for.
+TEST(Manuals, XdgOpenExitCodeTellsWhetherAViewerWasFound)
+{
+    struct Case {
+        const char* name;
+        QByteArray script;
+        bool viewer;
+    };
+    // Each script writes the argument it got beside itself (with shell
+    // built-ins only: PATH holds nothing else).
+    const QByteArray record = "#!/bin/sh\necho \"$1\" > \"${0%/*}/arg\"\n";
+    const std::vector<Case> cases{
+        {"a viewer took the file", record + "exit 0", true},
+        {"no method available (3)", record + "exit 3", false},
+        {"the action failed (4)", record + "exit 4", false},
+        {"crashed", record + "kill -9 $$", false},
+        {"does not start", "#!/nonexistent/interpreter", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDesktop desktop(c.script);
+        ManualOpener opener;
+        const auto noViewer = recordNoViewer(opener);
+        // Started: the outcome comes with the exit code.
+        EXPECT_TRUE(opener.openUrl(manualQ4));
+        if (c.viewer) {
+            EXPECT_TRUE(waitUntil([&] { return !desktop.read("arg").isEmpty(); }));
+            // Its exit is seen, and reports nothing.
+            EXPECT_TRUE(waitUntil([&] { return opener.findChildren<QObject*>().isEmpty(); }));
+            EXPECT_TRUE(noViewer->empty());
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return !noViewer->empty(); }));
+            ASSERT_EQ(noViewer->size(), 1u);
+            EXPECT_TRUE(noViewer->front().isLocalFile());
+            EXPECT_TRUE(noViewer->front().toLocalFile().endsWith(QStringLiteral("/help_Q4.pdf")));
+        }
+        const QByteArray arg = desktop.read("arg");
+        if (!arg.isEmpty()) {
+            // xdg-open was handed the private copy's path.
+            EXPECT_TRUE(arg.endsWith("/help_Q4.pdf")) << arg.constData();
+            EXPECT_EQ(resource(QString::fromLocal8Bit(arg)), resource(QStringLiteral(":/manuals/help_Q4.pdf")));
+        }
+    }
+}
+
+TEST(Manuals, WithoutXdgOpenTheDesktopServicesDecide)
+{
+    // Nothing on PATH, and the offscreen platform opens no documents.
+    FakeDesktop desktop("");
+    ManualOpener opener;
+    const auto noViewer = recordNoViewer(opener);
+    EXPECT_FALSE(opener.openUrl(manualQ4));
+    EXPECT_EQ(noViewer->size(), 1u);
+}
+
+TEST(Manuals, AnXdgOpenWaitingForItsViewerEndsWithTheOpener)
+{
+    // Without a desktop environment xdg-open waits for the viewer it runs.
+    FakeDesktop desktop("#!/bin/sh\necho $$ > \"${0%/*}/pid\"\nexec /bin/sleep 60");
+    qint64 pid = 0;
+    {
+        ManualOpener opener;
+        const auto noViewer = recordNoViewer(opener);
+        EXPECT_TRUE(opener.openUrl(manualQ4));
+        ASSERT_TRUE(waitUntil([&] { return !desktop.read("pid").isEmpty(); }));
+        pid = desktop.read("pid").toLongLong();
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), 0) << "still running";
+        EXPECT_TRUE(noViewer->empty());
+    }
+    // Ended and reaped, with no report of a missing viewer.
+    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0);
 }

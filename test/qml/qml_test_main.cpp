@@ -12,6 +12,7 @@
 #include "hist-view.h"
 #include "history-list-model.h"
 #include "history.h"
+#include "manual-opener.h"
 #include "msg-holder.h"
 #include "plot-list-model.h"
 #include "qml-types.h"
@@ -21,12 +22,19 @@
 #include "uav-three-switch.h"
 #include "usb-service-stand-in.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QMetaMethod>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QTranslator>
+#include <QUrl>
+#include <QVariantList>
 #include <QtQuickTest>
+
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 // LeakSanitizer reports leaks inside Qt itself at exit (offscreen screen,
@@ -52,7 +60,11 @@ public:
     {
         current = this;
         collected.clear();
-        previous = qInstallMessageHandler(&WarningCollector::handle);
+        // The collector of an earlier test document installed the same
+        // handler: keep the one it passes messages on to.
+        const QtMessageHandler installed = qInstallMessageHandler(&WarningCollector::handle);
+        if (installed != &WarningCollector::handle)
+            previous = installed;
     }
 
     // The warnings since the last call.
@@ -132,11 +144,47 @@ public:
     // The number of rows of a history.
     Q_INVOKABLE int rows(const History& history) const { return history.getSize(); }
 
+    // Installs the Russian translation that the build compiles (or removes
+    // it), for the documents created afterwards.
+    Q_INVOKABLE bool setRussian(bool on)
+    {
+        if (on && !translator) {
+            auto loaded = std::make_unique<QTranslator>();
+            if (!loaded->load(QStringLiteral(KORVANTIS_QM_FILE)))
+                return false;
+            translator = std::move(loaded);
+            QCoreApplication::installTranslator(translator.get());
+        } else if (!on && translator) {
+            QCoreApplication::removeTranslator(translator.get());
+            translator.reset();
+        }
+        return true;
+    }
+
+    // The desktop behind the manual opener: whether it has a viewer, and
+    // the files it was asked to open (as URL texts).
+    Q_INVOKABLE void setViewerFound(bool found) { viewerFound = found; }
+    Q_INVOKABLE QVariantList opened() const { return openedFiles; }
+    bool openFile(const QUrl& file)
+    {
+        openedFiles.append(file.toString());
+        return viewerFound;
+    }
+
+    ~TestSupport() override
+    {
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+
 private:
     QQmlContext* context;
     QObject* usbService;
     QObject* handlers[3];
     HistoryListModel* historyModel = nullptr;
+    std::unique_ptr<QTranslator> translator;
+    bool viewerFound = true;
+    QVariantList openedFiles;
 };
 
 class Setup : public QObject {
@@ -190,6 +238,13 @@ public slots:
         context->setContextProperty("version", QVariant(QStringLiteral("1.1")));
         context->setContextProperty("qmlWarnings", new WarningCollector(engine));
         context->setContextProperty("testSupport", support);
+
+        // The manuals go through the program's opener, as at start-up, with
+        // a desktop whose viewer the tests choose.
+        auto* manualOpener =
+            new ManualOpener([support](const QUrl& file) { return support->openFile(file); }, engine);
+        QDesktopServices::setUrlHandler(QStringLiteral("qrc"), manualOpener, "openUrl");
+        context->setContextProperty("manualOpener", manualOpener);
     }
 };
 

@@ -72,6 +72,7 @@ Item {
         }
 
         function cleanup() {
+            resize([800, 1000])
             compare(qmlWarnings.take(), [])
         }
 
@@ -142,6 +143,49 @@ Item {
             compare(bandTexts().length, 3)
             usbService.setActive(false)
             compare(findChild(fragment, "bandList").height, bandHeight(0))
+        }
+
+        function resize(size) {
+            themeData.windowWidth = size[0]
+            themeData.windowHeight = size[1]
+            themeData.sizeChanged()
+        }
+
+        // The band list is as high as the rule says, shows every band, and
+        // the row under it starts below the last band text.
+        function verifyBandsFit(n) {
+            var list = findChild(fragment, "bandList")
+            compare(list.height, bandHeight(n))
+            // The list makes its rows and the table places its cells when polished.
+            var table = findChild(fragment, "helpTable")
+            tryVerify(function () { return !isPolishScheduled(table) && !isPolishScheduled(list) })
+            compare(bandTexts().length, n)
+            // Band texts are digits and a hyphen: their ink ends on the baseline.
+            var last = list.itemAtIndex(n - 1)
+            var lastBottom = last.mapToItem(table, 0, 0).y + last.baselineOffset
+            var next = findChild(fragment, "brightnessValue").mapToItem(table, 0, 0).y
+            verify(next >= lastBottom, "the next row at " + next + ", the last band text ends at " + lastBottom)
+        }
+
+        function test_band_list_follows_the_window_size_data() {
+            return [
+                { tag: "shrunk", from: [800, 1000], to: [300, 400] },
+                { tag: "enlarged", from: [300, 400], to: [800, 1000] },
+                { tag: "enlarged to the screen", from: [300, 400], to: [1280, 1100] }
+            ]
+        }
+
+        function test_band_list_follows_the_window_size(data) {
+            resize(data.from)
+            usbService.emitMessage(H.config({
+                "proto": "Q5", "ranges": ["STD_1200", "EXT_2400", "STD_4900", "STD_5800"]
+            }))
+            usbService.setActive(true)
+            verifyBandsFit(4)
+            resize(data.to)
+            verifyBandsFit(4)
+            resize(data.from)
+            verifyBandsFit(4)
         }
 
         function test_manual_button() {

@@ -54,7 +54,7 @@ Item {
 
         // A press and a release dx pixels apart on the row, in the window.
         function swipe(r, dx) {
-            var x = -r.x + 400 - dx / 2
+            var x = -r.x + page.width / 2 - dx / 2
             var y = r.height / 2
             mousePress(r, x, y)
             mouseRelease(r, x + dx, y)
@@ -208,6 +208,67 @@ Item {
             compare([row(0).selected, row(0).x], [0, 0])
             compare([row(2).selected, row(2).x], [0, 0])
             compare(shown(row(2)), [true, false, false])
+        }
+
+        // The row shows its selected panel, and only it, over the whole page
+        // width: the row stands at -selected page widths.
+        function verifyPanelFillsThePage(r, selected) {
+            compare(r.selected, selected)
+            compare(r.x, -selected * page.width)
+            compare(r.width, 3 * page.width)
+            var expected = [false, false, false]
+            expected[selected] = true
+            compare(shown(r), expected)
+            var panel = [findChild(r, "barPlot"), findChild(r, "freqPlot"), findChild(r, "histView")][selected]
+            var place = panel.mapToItem(page, 0, 0)
+            compare([place.x, panel.width], [0, page.width])
+        }
+
+        function test_swiped_rows_follow_the_page_width_data() {
+            return [
+                { tag: "level plot, wider", swipes: [-200], width: 1280 },
+                { tag: "level plot, narrower", swipes: [-200], width: 500 },
+                { tag: "history map, wider", swipes: [-200, -200], width: 1280 },
+                { tag: "history map, narrower", swipes: [-200, -200], width: 300 }
+            ]
+        }
+
+        function test_swiped_rows_follow_the_page_width(data) {
+            connect("Q5")
+            var r = row(2)
+            data.swipes.forEach(function (dx) { swipe(r, dx) })
+            var selected = data.swipes.length
+            verifyPanelFillsThePage(r, selected)
+
+            page.width = data.width
+            // In place at once, not after an animation.
+            verifyPanelFillsThePage(r, selected)
+            // The rows that were not swiped stay on their bar plots.
+            verifyPanelFillsThePage(row(1), 0)
+
+            // A swipe back after the resize moves by the new width from there.
+            swipe(r, 200)
+            verifyPanelFillsThePage(r, selected - 1)
+            page.width = 800
+            verifyPanelFillsThePage(r, selected - 1)
+        }
+
+        function test_a_resize_during_a_swipe_puts_the_row_in_place() {
+            connect("Q5")
+            var r = row(0)
+            mousePress(r, 500, r.height / 2)
+            mouseRelease(r, 300, r.height / 2)
+            // Still moving: both panels show.
+            compare(shown(r), [true, true, false])
+            page.width = 600
+            compare(r.x, -600)
+            tryVerify(function () { return shown(r).filter(Boolean).length === 1 })
+            verifyPanelFillsThePage(r, 1)
+            // The row swipes on from there.
+            swipe(r, -200)
+            verifyPanelFillsThePage(r, 2)
+            page.width = 800
+            verifyPanelFillsThePage(r, 2)
         }
 
         function test_scans_reach_the_plots_of_every_row_data() {

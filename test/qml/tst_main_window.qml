@@ -67,7 +67,93 @@ Item {
                 win.destroy()
             win = null
             wait(0)
+            testSupport.setViewerFound(true)
+            verify(testSupport.setRussian(false))
             compare(qmlWarnings.take(), [])
+        }
+
+        // Opens the manual list from the help drawer and chooses an entry.
+        function chooseManual(index) {
+            mouseClick(item("helpButton"))
+            mouseClick(item("manualButton"))
+            var dialog = findChild(win.contentItem, "listButtonDialog")
+            verify(dialog, "the manual list")
+            var list = findChild(dialog, "dialogList")
+            tryVerify(function () { return list.count === 2 && list.itemAtIndex(index) !== null })
+            mouseClick(list.itemAtIndex(index))
+            tryVerify(function () { return findChild(win.contentItem, "listButtonDialog") === null })
+        }
+
+        function test_the_service_toast_shows_for_a_while() {
+            var toast = item("toast")
+            verify(!toast.visible)
+            // A few seconds by default; shorter here.
+            verify(toast.duration >= 2000 && toast.duration <= 6000, toast.duration)
+            toast.duration = 300
+            usbService.toast("Не удалось установить маску: нет связи")
+            verify(toast.visible)
+            compare(toast.text, "Не удалось установить маску: нет связи")
+            // Over the page, above the menu, inside the window.
+            var place = toast.mapToItem(win.contentItem, 0, 0)
+            verify(place.x >= 0 && place.x + toast.width <= win.width, "x " + place.x)
+            verify(place.y + toast.height <= win.height - themeData.menuHeight, "y " + place.y)
+            // A new text replaces the one shown.
+            usbService.toast("Сброс не выполнен: FAIL")
+            compare(toast.text, "Сброс не выполнен: FAIL")
+            tryCompare(toast, "visible", false, 5000)
+        }
+
+        function test_a_long_toast_wraps_inside_the_window() {
+            win.width = 300
+            win.height = 400
+            var toast = item("toast")
+            var text = ""
+            for (var i = 0; i < 12; ++i)
+                text += "Детектор отключён "
+            usbService.toast(text)
+            tryVerify(function () { return toast.width <= win.width })
+            var place = toast.mapToItem(win.contentItem, 0, 0)
+            verify(place.x >= 0 && place.x + toast.width <= win.width, "x " + place.x + " width " + toast.width)
+            verify(findChild(toast, "toastText").lineCount > 1)
+        }
+
+        function test_no_pdf_viewer_data() {
+            return [
+                { tag: "English", russian: false, text: "No PDF viewer was found" },
+                { tag: "Russian", russian: true, text: "Не найдена программа для просмотра PDF" }
+            ]
+        }
+
+        function test_no_pdf_viewer(data) {
+            // A window made with the translation installed.
+            win.destroy()
+            wait(0)
+            verify(testSupport.setRussian(data.russian))
+            win = create("qrc:/qml/MainLinuxWindow.qml", root)
+            waitForRendering(win.contentItem)
+
+            testSupport.setViewerFound(false)
+            var toast = item("toast")
+            var before = testSupport.opened().length
+            // Logged, with the file that found no viewer.
+            ignoreWarning(new RegExp("^no PDF viewer opened .*/help_Q5\\.pdf"))
+            chooseManual(1)
+            // The desktop was asked for a copy of the chosen manual, found no
+            // viewer, and the window says so.
+            var opened = testSupport.opened()
+            compare(opened.length, before + 1)
+            verify(/^file:\/\/.*\/help_Q5\.pdf$/.test(opened[opened.length - 1]), opened[opened.length - 1])
+            verify(toast.visible)
+            compare(toast.text, data.text)
+        }
+
+        function test_a_manual_that_opens_shows_no_toast() {
+            var toast = item("toast")
+            var before = testSupport.opened().length
+            chooseManual(0)
+            compare(testSupport.opened().length, before + 1)
+            verify(/\/help_Q4\.pdf$/.test(testSupport.opened()[before]))
+            verify(!toast.visible)
         }
 
         function test_title_and_size() {
