@@ -1,13 +1,18 @@
 // The program in a real window under Xvfb, driven as a user would: 20 presses
 // of help start the test mode, the simulator's bars appear in the plots, and
-// closing the window ends the program cleanly.
+// closing the window ends the program cleanly. A second run does the same in
+// Russian (with the translation built beside the program), opens the
+// configuration drawer and shrinks the window to 450 x 800. Neither run may
+// print a QML warning.
 //
-//   real_window_test <program> [screenshot.png]
+//   real_window_test <program> [screenshot.png [screenshot-ru.png]]
 //
 // Runs inside xvfb-run (an 800x1000 window on a 1280x1100 screen at 96 dpi,
 // where the high-DPI factor stays 1). Exits 0 when every check holds.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +32,7 @@ namespace {
 
 // Places in the 800 x 1000 window (measured from its layout at that size).
 constexpr int HELP_BUTTON_X = 681;
+constexpr int CONFIG_BUTTON_X = 616;
 constexpr int HELP_BUTTON_Y = 767;
 constexpr int PLOTS_HEIGHT = 600;
 constexpr int TEST_MODE_X = 505, TEST_MODE_Y = 795, TEST_MODE_W = 290, TEST_MODE_H = 55;
@@ -101,108 +107,209 @@ int countColour(const QImage& image, const QRect& area, const QList<QRgb>& colou
     return n;
 }
 
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Geometry windowGeometry(const QString& window)
+{
+    Geometry g;
+    const QStringList lines =
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(QLatin1Char('\n'));
+    for (const auto& line : lines) {
+        const auto kv = line.split(QLatin1Char('='));
+        if (kv.size() != 2)
+            continue;
+        if (kv[0] == QLatin1String("X")) g.x = kv[1].toInt();
+        if (kv[0] == QLatin1String("Y")) g.y = kv[1].toInt();
+        if (kv[0] == QLatin1String("WIDTH")) g.width = kv[1].toInt();
+        if (kv[0] == QLatin1String("HEIGHT")) g.height = kv[1].toInt();
+    }
+    return g;
+}
+
+void click(const QString& window, int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("1")});
+    waitFor([] { return false; }, 120);
+}
+
+// Colours of the simulator's bars.
+const QList<QRgb> barColours{qRgb(0x93, 0xcd, 0xdd), qRgb(0x00, 0xb0, 0x50), qRgb(0xff, 0xc0, 0x00),
+                             qRgb(0xcc, 0xcc, 0xcc)};
+
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// One run of the program in a working folder of its own; with a translation
+// file, the file goes into that folder, where start-up looks for it.
+class Program {
+public:
+    Program(const QString& program, const QString& translation)
+    {
+        if (!translation.isEmpty())
+            check(QFile::copy(translation, QDir(workDir.path()).filePath(QStringLiteral("Korvantis-ru.qm"))),
+                  "the translation is in the program's working folder");
+        process.setWorkingDirectory(workDir.path());
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // Under AddressSanitizer, Qt's own leaks at exit are not the program's.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(env);
+        QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                         [this] { output += process.readAllStandardOutput(); });
+        // The program's warnings are shown and kept.
+        QObject::connect(&process, &QProcess::readyReadStandardError, [this] {
+            const QByteArray text = process.readAllStandardError();
+            errors += text;
+            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
+        });
+        process.start(program, QStringList());
+    }
+
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    // Waits for the window titled "Norvaxe 1.1"; its id, or empty.
+    QString findWindow()
+    {
+        if (!process.waitForStarted(10000)) {
+            check(false, "the program starts");
+            return QString();
+        }
+        QString window;
+        const bool shown = waitFor(
+            [&] {
+                window = xdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                                  QStringLiteral("^Norvaxe 1\\.1$")})
+                             .section(QLatin1Char('\n'), 0, 0);
+                return !window.isEmpty();
+            },
+            30000);
+        check(shown, "a window titled \"Norvaxe 1.1\" appears");
+        // Let the first frame and the theme's sizes settle.
+        if (shown)
+            waitFor([] { return false; }, 1500);
+        return window;
+    }
+
+    // Twenty presses of help in the 800 x 1000 layout start the simulator;
+    // then waits for its bars in the plot area. The screen, or a null image.
+    QImage startTestMode(const QString& window, const Geometry& g)
+    {
+        for (int i = 0; i < 20; ++i)
+            click(window, HELP_BUTTON_X, HELP_BUTTON_Y);
+        return waitForBars(QRect(g.x, g.y, g.width, PLOTS_HEIGHT));
+    }
+
+    // The simulator scans every 0.5 to 5 s: waits for bars in the area.
+    QImage waitForBars(const QRect& plotArea)
+    {
+        QImage shot;
+        const bool bars = waitFor(
+            [&] {
+                shot = grabScreen();
+                return countColour(shot, plotArea, barColours) > 200;
+            },
+            30000);
+        check(bars, "the plots show the simulator's bars");
+        return shot;
+    }
+
+    // Closes the window as a window manager would and checks a clean end.
+    void close(unsigned long windowId)
+    {
+        sendDeleteWindow(windowId);
+        const bool ended = process.waitForFinished(20000);
+        output += process.readAllStandardOutput();
+        errors += process.readAllStandardError();
+        check(ended, "closing the window ends the program");
+        check(ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, "exit code 0");
+        // Standard output is a pipe here, so the program's lines arrive at its exit.
+        check(output.contains("starting scan"), "\"starting scan\" on standard output after 20 presses of help");
+        check(output.contains("scanner stopped"), "\"scanner stopped\" on standard output");
+        // QML warnings name the document they come from.
+        check(!errors.contains("qrc:/qml/"), "no QML warning");
+    }
+
+private:
+    QTemporaryDir workDir;
+    QProcess process;
+    QByteArray output;
+    QByteArray errors;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: real_window_test <program> [screenshot.png]\n");
+        std::fprintf(stderr, "usage: real_window_test <program> [screenshot.png [screenshot-ru.png]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString screenshotPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString russianScreenshotPath = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
-    QTemporaryDir workDir;
-    QProcess korvantis;
-    QByteArray output;
-    korvantis.setWorkingDirectory(workDir.path());
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    // Under AddressSanitizer, Qt's own leaks at exit are not the program's.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    korvantis.setProcessEnvironment(env);
-    korvantis.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(&korvantis, &QProcess::readyReadStandardOutput,
-                     [&] { output += korvantis.readAllStandardOutput(); });
-    korvantis.start(program, QStringList());
-    if (!korvantis.waitForStarted(10000)) {
-        std::printf("FAILED: the program does not start\n");
-        return 1;
+    // English, 800 x 1000.
+    {
+        std::printf("-- in English at 800 x 1000\n");
+        Program korvantis(program, QString());
+        const QString window = korvantis.findWindow();
+        if (window.isEmpty())
+            return 1;
+        const Geometry g = windowGeometry(window);
+        check(g.width == 800 && g.height == 1000, "the window is 800 x 1000");
+        const QImage shot = korvantis.startTestMode(window, g);
+        const QRect testModeArea(g.x + TEST_MODE_X, g.y + TEST_MODE_Y, TEST_MODE_W, TEST_MODE_H);
+        check(countColour(shot, testModeArea, {qRgb(0xff, 0, 0)}) > 20, "the red \"TEST MODE\" marker is shown");
+        if (!screenshotPath.isEmpty())
+            check(shot.copy(g.x, g.y, g.width, g.height).save(screenshotPath), "screenshot saved");
+        korvantis.close(window.toULong());
     }
 
-    QString window;
-    const bool shown = waitFor(
-        [&] {
-            window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Norvaxe 1\\.1$")})
-                         .section(QLatin1Char('\n'), 0, 0);
-            return !window.isEmpty();
-        },
-        30000);
-    check(shown, "a window titled \"Norvaxe 1.1\" appears");
-    if (!shown) {
-        korvantis.kill();
-        korvantis.waitForFinished();
-        return 1;
-    }
-    const unsigned long windowId = window.toULong();
-    // Let the first frame and the theme's sizes settle.
-    waitFor([] { return false; }, 1500);
-
-    const QStringList geometry =
-        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(QLatin1Char('\n'));
-    int wx = 0, wy = 0, ww = 0, wh = 0;
-    for (const auto& line : geometry) {
-        const auto kv = line.split(QLatin1Char('='));
-        if (kv.size() != 2)
-            continue;
-        if (kv[0] == QLatin1String("X")) wx = kv[1].toInt();
-        if (kv[0] == QLatin1String("Y")) wy = kv[1].toInt();
-        if (kv[0] == QLatin1String("WIDTH")) ww = kv[1].toInt();
-        if (kv[0] == QLatin1String("HEIGHT")) wh = kv[1].toInt();
-    }
-    check(ww == 800 && wh == 1000, "the window is 800 x 1000");
-
-    // The help button of the 800 x 1000 layout: the fifth of the centred
-    // button row, above the settings block.
-    const int helpX = HELP_BUTTON_X, helpY = HELP_BUTTON_Y;
-    for (int i = 0; i < 20; ++i) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(helpX),
-                 QString::number(helpY), QStringLiteral("click"), QStringLiteral("1")});
-        waitFor([] { return false; }, 120);
+    // Russian, with the configuration drawer open, shrunk to 450 x 800.
+    {
+        std::printf("-- in Russian, the configuration drawer open, at 450 x 800\n");
+        const QString translation = QFileInfo(program).dir().filePath(QStringLiteral("Korvantis-ru.qm"));
+        check(QFileInfo::exists(translation), "the Russian translation is built beside the program");
+        Program korvantis(program, translation);
+        const QString window = korvantis.findWindow();
+        if (window.isEmpty())
+            return 1;
+        Geometry g = windowGeometry(window);
+        korvantis.startTestMode(window, g);
+        click(window, CONFIG_BUTTON_X, HELP_BUTTON_Y);
+        xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("450"),
+                 QStringLiteral("800")});
+        waitFor([] { return false; }, 1500);
+        g = windowGeometry(window);
+        check(g.width == 450 && g.height == 800, "the window is 450 x 800");
+        // The drawer's section headers, in their green, over the page.
+        QImage shot;
+        const bool drawer = waitFor(
+            [&] {
+                shot = grabScreen();
+                return countColour(shot, QRect(g.x, g.y, g.width, g.height / 2), {qRgb(0xa4, 0xeb, 0xb6)}) > 100;
+            },
+            10000);
+        check(drawer, "the configuration drawer is open");
+        if (!russianScreenshotPath.isEmpty())
+            check(shot.copy(g.x, g.y, g.width, g.height).save(russianScreenshotPath), "Russian screenshot saved");
+        korvantis.close(window.toULong());
     }
 
-    // The simulator scans every 0.5 to 5 s: wait for bars in the plot area.
-    const QList<QRgb> barColours{qRgb(0x93, 0xcd, 0xdd), qRgb(0x00, 0xb0, 0x50), qRgb(0xff, 0xc0, 0x00),
-                                 qRgb(0xcc, 0xcc, 0xcc)};
-    const QRect plotArea(wx, wy, ww, PLOTS_HEIGHT);
-    const QRect testModeArea(wx + TEST_MODE_X, wy + TEST_MODE_Y, TEST_MODE_W, TEST_MODE_H);
-    QImage shot;
-    const bool bars = waitFor(
-        [&] {
-            shot = app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            return countColour(shot, plotArea, barColours) > 200;
-        },
-        30000);
-    check(bars, "the plots show the simulator's bars");
-    check(countColour(shot, testModeArea, {qRgb(0xff, 0, 0)}) > 20, "the red \"TEST MODE\" marker is shown");
-    if (!screenshotPath.isEmpty())
-        check(shot.copy(wx, wy, ww, wh).save(screenshotPath), "screenshot saved");
-
-    sendDeleteWindow(windowId);
-    const bool ended = korvantis.waitForFinished(20000);
-    output += korvantis.readAllStandardOutput();
-    check(ended, "closing the window ends the program");
-    check(ended && korvantis.exitStatus() == QProcess::NormalExit && korvantis.exitCode() == 0, "exit code 0");
-    // Standard output is a pipe here, so the program's lines arrive at its exit.
-    check(output.contains("starting scan"), "\"starting scan\" on standard output after 20 presses of help");
-    check(output.contains("scanner stopped"), "\"scanner stopped\" on standard output");
-    if (!ended) {
-        korvantis.kill();
-        korvantis.waitForFinished();
-    }
     std::printf("%d checks failed\n", failures);
     return failures == 0 ? 0 : 1;
 }
