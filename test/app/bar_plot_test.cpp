@@ -71,12 +71,7 @@ void setUp(BarScanResultPlot& plot, int pw = PW, int ph = PH)
 QImage render(BarScanResultPlot& plot)
 {
     QCoreApplication::sendPostedEvents();
-    QImage img(static_cast<int>(plot.width()), static_cast<int>(plot.height()), QImage::Format_ARGB32);
-    img.fill(Qt::magenta);
-    QPainter painter(&img);
-    plot.paint(&painter);
-    painter.end();
-    return img;
+    return plottest::paintOn(plot, Qt::magenta);
 }
 
 // Colour name of the pixel at (x, y) of the bar area.

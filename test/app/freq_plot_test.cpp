@@ -94,7 +94,7 @@ void setUp(FreqPlot& plot, qreal w = 400, qreal h = 300, int textSize = 10)
     QCoreApplication::sendPostedEvents();
 }
 
-QImage render(FreqPlot& plot) { return plottest::paintOnTransparent(plot); }
+QImage render(FreqPlot& plot) { return plottest::paintOn(plot); }
 
 // The colour at (x, y) of the plot area, which the item draws at (leftPad, topPad).
 QRgb areaPixel(const QImage& img, const FreqPlot& plot, int x, int y)

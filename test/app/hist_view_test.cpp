@@ -201,7 +201,7 @@ TEST(HistView, LevelLabelsStandWholeLeftOfTheMap)
         v.setTextSize(ts);
         v.setHistory(History(MasterFreqModeEnum::R_2400, 10));
         settle();
-        const QImage img = plottest::paintOnTransparent(v);
+        const QImage img = plottest::paintOn(v);
         const auto& lay = v.layout();
         // The frequency labels lie below the map.
         plottest::expectWholeLabelsLeftOf(plottest::inkLines(img, 0, lay.height), labels, ts, lay.left);

@@ -91,12 +91,13 @@ inline QFont fontOfSize(int pointSize)
     return font;
 }
 
-// The item painted onto a transparent image of its size.
+// The item painted onto an image of its size filled with `fill`
+// (transparent by default).
 template <class Item>
-QImage paintOnTransparent(Item& item)
+QImage paintOn(Item& item, const QColor& fill = Qt::transparent)
 {
     QImage img(static_cast<int>(item.width()), static_cast<int>(item.height()), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    img.fill(fill);
     QPainter p(&img);
     item.paint(&p);
     p.end();
