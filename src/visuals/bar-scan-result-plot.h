@@ -18,10 +18,7 @@
 // every new history while visible; paint() only copies them. GUI thread only.
 class BarScanResultPlot : public CachedPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(QColor backgroundColor READ getBackgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QColor innerBorderColor READ getInnerBorderColor WRITE setInnerBorderColor)
-    Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
-    Q_PROPERTY(int textSize READ getTextSize WRITE setTextSize NOTIFY sizeChanged)
     Q_PROPERTY(History history READ getHistory WRITE setHistory NOTIFY historyChanged)
 
 public:
@@ -47,8 +44,6 @@ public:
     // NaN and out-of-range values clamped first (they are off the scale).
     static int levelToInt(float level);
 
-    QColor getBackgroundColor() const { return backgroundColor; }
-    void setBackgroundColor(const QColor& c) { backgroundColor = c; }
     QColor getInnerBorderColor() const { return innerBorderColor; }
     void setInnerBorderColor(const QColor& c) { innerBorderColor = c; }
     Q_INVOKABLE void setHistory(const History& history);
@@ -75,7 +70,6 @@ private:
     History::Points freqScanResults;
     float minFreq = 0;
     float maxFreq = 0;
-    QColor backgroundColor;
     QColor innerBorderColor;
     int plotHeight = 0;
     int plotWidth = 0;

@@ -2,6 +2,7 @@
 
 #include "history.h"
 
+#include <QColor>
 #include <QQuickPaintedItem>
 
 // Base of the plots, which draw into two cached pixmaps and only copy them in
@@ -13,14 +14,20 @@
 // changes both, redraws once.
 //
 // It also holds what every plot has in common: the master band of the last
-// history taken, the label text size and the line width. GUI thread only.
+// history taken, the background colour, the label text size and the line
+// width. GUI thread only.
 class CachedPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
+    Q_PROPERTY(QColor backgroundColor READ getBackgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(int textSize READ getTextSize WRITE setTextSize NOTIFY sizeChanged)
+    Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
 
 public:
     // textSize: the label text size until the first write.
     explicit CachedPaintedItem(int textSize, QQuickItem* parent = nullptr);
 
+    QColor getBackgroundColor() const { return backgroundColor; }
+    void setBackgroundColor(const QColor& c) { backgroundColor = c; }
     int getTextSize() const { return textSize; }
     // Stores and always emits sizeChanged, also for the same value: the page
     // writes the text size after every change of the window size, and that
@@ -59,6 +66,7 @@ protected:
     int layoutTextSize() const;
 
     MasterFreqModeEnum masterMode = static_cast<MasterFreqModeEnum>(-1);
+    QColor backgroundColor;
     int lineWidth = 2;
 
 private:

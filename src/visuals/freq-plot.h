@@ -21,11 +21,8 @@
 // history; paint() only copies them. GUI thread only.
 class FreqPlot : public CachedPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(QColor backgroundColor READ getBackgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor NOTIFY sizeChanged)
     Q_PROPERTY(QColor borderColor READ getBorderColor WRITE setBorderColor)
-    Q_PROPERTY(int textSize READ getTextSize WRITE setTextSize NOTIFY sizeChanged)
-    Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
     Q_PROPERTY(History history READ getHistory WRITE setHistory NOTIFY historyChanged)
     Q_PROPERTY(QString lang READ getLang WRITE setLang)
 
@@ -77,8 +74,6 @@ public:
     // The type itself, or NONE for a value outside the vocabulary.
     static SigTypeEnum knownType(SigTypeEnum type);
 
-    QColor getBackgroundColor() const { return backgroundColor; }
-    void setBackgroundColor(const QColor& c) { backgroundColor = c; }
     QColor getTextColor() const { return textColor; }
     void setTextColor(const QColor& c) { textColor = c; }
     QColor getBorderColor() const { return borderColor; }
@@ -109,7 +104,6 @@ private:
     int freq = 0;
     SigTypeEnum sigType = SigTypeEnum::NONE;
     std::vector<History::_HistoryPoint> points;
-    QColor backgroundColor;
     QColor textColor;
     QColor borderColor;
     QPixmap image;      // the plot area

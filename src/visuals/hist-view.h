@@ -15,11 +15,8 @@
 // area) that paint() only copies. GUI thread only.
 class HistView : public CachedPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(QColor backgroundColor READ getBackgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor NOTIFY sizeChanged)
     Q_PROPERTY(QColor borderColor READ getBorderColor WRITE setBorderColor)
-    Q_PROPERTY(int textSize READ getTextSize WRITE setTextSize NOTIFY sizeChanged)
-    Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
     Q_PROPERTY(History history READ getHistory WRITE setHistory NOTIFY historyChanged)
 
 public:
@@ -75,8 +72,6 @@ public:
 
     explicit HistView(QQuickItem* parent = nullptr);
 
-    QColor getBackgroundColor() const { return backgroundColor; }
-    void setBackgroundColor(const QColor& c) { backgroundColor = c; }
     QColor getTextColor() const { return textColor; }
     void setTextColor(const QColor& c) { textColor = c; }
     QColor getBorderColor() const { return borderColor; }
@@ -103,7 +98,6 @@ private:
     std::vector<History::Row> historyLevels;
     std::map<SigTypeEnum, std::vector<QColor>> paints;
     int historyLen = 0;
-    QColor backgroundColor;
     QColor textColor;
     QColor borderColor;
     QPixmap image;
