@@ -14,6 +14,7 @@
 #include "history.h"
 #include "manual-opener.h"
 #include "msg-holder.h"
+#include "offscreen.h"
 #include "plot-list-model.h"
 #include "qml-types.h"
 #include "ranges-list-model.h"
@@ -191,14 +192,8 @@ class Setup : public QObject {
     Q_OBJECT
 
 public:
-    Setup()
-    {
-        // Offscreen with the software scene graph, unless the caller chose.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-            qputenv("QT_QUICK_BACKEND", "software");
-    }
+    // Offscreen with the software scene graph, unless the caller chose.
+    Setup() { selectOffscreenUnlessSet(); }
 
 public slots:
     void applicationAvailable()

@@ -1,6 +1,7 @@
 // Start-up run as the program runs it, offscreen, with small documents of
 // the test's own in place of the main window.
 #include "application.h"
+#include "offscreen.h"
 #include "run-document.h"
 
 #include <QCoreApplication>
@@ -104,10 +105,7 @@ TEST(Startup, MissingMainDocumentExitsWithMinusOne)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    selectOffscreenUnlessSet();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

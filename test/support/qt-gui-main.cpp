@@ -1,6 +1,8 @@
 // The main of the GUI test binaries: offscreen platform and software Quick
 // backend (set here, since test discovery runs the binary outside ctest),
 // one QGuiApplication, then GoogleTest.
+#include "offscreen.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -12,10 +14,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    selectOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

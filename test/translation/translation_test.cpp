@@ -2,6 +2,7 @@
 // qsTr text of the documents, the compiled .qm matches it, and start-up's
 // translator picks the .qm up from the working directory only.
 #include "application.h"
+#include "offscreen.h"
 #include "run-document.h"
 
 #include <QDir>
@@ -265,10 +266,7 @@ TEST(TranslationStartup, WithoutTheFileTheSourceTextsStay)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    selectOffscreenUnlessSet();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
