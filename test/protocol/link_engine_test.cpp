@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "[DEBUG] [DVX31] |{\"x\":12\n",
                    "{\"x\":12"},
         // A detector that ends its lines with CR LF, or blanks and tabs
-        // between the objects: the last object is still found.
+        // around the line end between the objects: the last object is still
+        // found.
         ResyncCase{"CrLfBoundaryKeepsLastObject",
                    {{1000, "{\"type\":\"OK\"}\r\n{\"x\":"}, {6001, "2"}},
                    "[DVX31] recvBuffer: \n"
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "[DVX31] afterRecvBuffer: \n"
                    "[DEBUG] [DVX31] |{\"x\":2\n",
                    "{\"x\":2"},
-        ResyncCase{"BlanksTabsAndNoSeparatorKeepLastObject",
+        ResyncCase{"BlanksTabsAroundTheLineEndKeepLastObject",
                    {{1000, "{\"type\":\"OK\"}{\"a\":{\"b\":1} \t\r\n {\"x\":"}, {6001, "2"}},
                    "[DVX31] recvBuffer: \n"
                    "[DEBUG] [DVX31] |{\"type\":\"OK\"}{\"a\":{\"b\":1} \t\r\n"
@@ -307,6 +308,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "[DVX31] afterRecvBuffer: \n"
                    "[DEBUG] [DVX31] |{\"x\":2\n",
                    "{\"x\":2"},
+        // Without a line end between them, "}" and "{" may stand inside a
+        // string: no restart there, nor between objects written back to back.
+        ResyncCase{"BlanksAloneAreNoBoundary",
+                   {{1000, "{\"type\":\"OK\"}\n{\"m\":\"a} {b\t}\t{c"}, {6001, "d"}},
+                   "[DVX31] recvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"type\":\"OK\"}\n"
+                   "[DEBUG] [DVX31] |{\"m\":\"a} {b\t}\t{cd\n"
+                   "[DVX31] reset recv buffer by LAST_PARSED_TIMEOUT\n"
+                   "[DVX31] afterRecvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"m\":\"a} {b\t}\t{cd\n",
+                   "{\"m\":\"a} {b\t}\t{cd"},
+        ResyncCase{"BackToBackObjectsAreNoBoundary",
+                   {{1000, "{\"type\":\"OK\"}{\"b\":"}, {6001, "2"}},
+                   "[DVX31] recvBuffer: \n"
+                   "[DEBUG] [DVX31] |{\"type\":\"OK\"}{\"b\":2\n"
+                   "[DVX31] reset recv buffer by LAST_PARSED_TIMEOUT\n"
+                   "[DVX31] reset all recv buffer\n",
+                   ""},
         ResyncCase{"WithoutBoundaryEmptiesAll",
                    {{0, "{\"a\":"}, {5001, "1\n"}},
                    "[DVX31] recvBuffer: \n"
@@ -435,6 +454,29 @@ TEST(ReceivePath, ResyncRecoversFramingAfterUnclosedObject)
                                    "[DVX31] afterRecvBuffer: \n"
                                    "[DEBUG] [DVX31] |{\"type\":\"STATE\",\"battLvl\":5\n");
     EXPECT_THAT(rec.get(), testing::ElementsAre(textOf(StateMsgBuilder().battLvl(5).build())));
+}
+
+// A detector that stalls inside a text holding "} {": framing restarts at
+// the object the text belongs to, so the object ends where it should and the
+// requests after it arrive.
+TEST(ReceivePath, StallInsideAStringHoldingBracesKeepsTheMessagesAfterIt)
+{
+    FakeLink link;
+    Recorder rec;
+    link.addListener(rec.listener);
+    CaptureStdout();
+    link.clock = 0;
+    link.processNewData("{\"type\":\"OK\"}\n{\"type\":\"FAIL\",\"respOn\":\"SCAN\",\"failMsg\":\"a} {b");
+    link.clock = 5001;
+    link.processNewData("c");
+    link.clock = 5002;
+    const std::string getState = textOf(GetStateMsg());
+    link.processNewData("\",\"x\":1}\n" + getState + "\n" + getState);
+    GetCapturedStdout();
+    EXPECT_THAT(rec.get(),
+                testing::ElementsAre(textOf(OkMsg()),
+                                     textOf(FailMsgBuilder().respOn(MsgTypeEnum::SCAN).failMsg("a} {bc").build()),
+                                     getState, getState));
 }
 
 // ---- Listeners ----

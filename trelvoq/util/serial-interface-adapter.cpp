@@ -304,12 +304,15 @@ void SerialInterfaceAdapter::resynchronise()
 
 std::size_t SerialInterfaceAdapter::lastObjectBoundary(std::string_view text)
 {
-    // The last "{" whose nearest byte before it, past any blanks, tabs and
-    // line ends (a detector may end its lines with CR LF), is a "}".
+    // The last "{" whose nearest byte before it, past blanks, tabs and line
+    // ends, is a "}", with at least one line end (LF, or CR of a CR LF) in
+    // between. A raw line end cannot stand inside a JSON string, so a text
+    // such as "a} {b" never becomes a restart point.
     for (auto open = text.rfind('{'); open != std::string_view::npos && open > 0;
          open = text.rfind('{', open - 1)) {
         const auto before = text.find_last_not_of(" \t\r\n", open - 1);
-        if (before != std::string_view::npos && text[before] == '}')
+        if (before != std::string_view::npos && text[before] == '}' &&
+            text.substr(before + 1, open - before - 1).find_first_of("\r\n") != std::string_view::npos)
             return open;
     }
     return std::string_view::npos;

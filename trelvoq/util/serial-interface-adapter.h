@@ -95,8 +95,8 @@ private:
     // Reader thread: the pieces of processNewData().
     void deliverObjects(const std::vector<std::pair<int, int>>& objects);
     void resynchronise();
-    // Position of the last "{" that follows a "}" with only whitespace
-    // between them, or npos.
+    // Position of the last "{" that follows a "}" with only blanks, tabs and
+    // line ends between them, at least one line end among them; or npos.
     static std::size_t lastObjectBoundary(std::string_view text);
     void logLines(const std::string& text);
     // Reader thread: calls the I/O logger with a received chunk.
