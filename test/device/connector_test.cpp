@@ -181,7 +181,10 @@ TEST(Connector, FindsADetectorThatIsStillScanning)
     ASSERT_TRUE(config);
     ASSERT_EQ(config->getType(), MsgTypeEnum::CONFIG);
     EXPECT_EQ(std::static_pointer_cast<ConfigMsg>(config)->getAtten(), 7);
-    // Every other exchange still takes the first message of any type.
+    // Every other exchange takes a message of any type. The detector now
+    // sends only the scan result, so the exchange's answer does not depend
+    // on how soon it ends after it (a later message overwrites the answer).
+    detector.setResponder(answerState);
     auto first = connector.busyTransaction(std::make_shared<GetConfigMsg>(), 1000ms);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getType(), MsgTypeEnum::SCAN_RESULT);

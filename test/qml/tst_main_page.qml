@@ -296,6 +296,9 @@ Item {
             connect(data.from)
             usbService.emitMessage(everyBand)
             swipe(row(0), -200)
+            var old = []
+            for (var i = 0; i < list.count; ++i)
+                old = old.concat(plots(i))
 
             usbService.emitMessage(H.config({ "proto": data.to }))
             compare(list.count, data.rows)
@@ -303,7 +306,7 @@ Item {
             compare([row(0).selected, row(0).x], [0, 0])
             usbService.emitMessage(everyBand)
             // The rows of the old version are gone for good.
-            wait(50)
+            tryVerify(function () { return old.every(function (plot) { return !page.exists(plot) }) })
             var spies = spyOnPlots()
             usbService.emitMessage(everyBand)
             verifyPlotsTookTheirBand(spies)

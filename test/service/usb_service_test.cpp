@@ -158,12 +158,15 @@ std::unique_ptr<UsbService> searching(const PortFolder& folder)
     return std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
 }
 
-// Presses USB and waits until the detector is linked and has answered the
-// connection sequence; then forgets the signals so far.
+// Presses USB and waits for the end of the connection sequence: the link's
+// usbStateChanged, which the connect thread raises after every answer's
+// signal was queued. Then forgets the signals so far.
 void linkAndForget(UsbService& service, Recorder& rec)
 {
     service.startUsb();
-    ASSERT_TRUE(waitFor([&] { return service.isUsbActive() && rec.names.contains("gotConfigQ5"); }));
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
+    ASSERT_TRUE(service.isUsbActive());
+    ASSERT_TRUE(rec.names.contains("gotConfigQ5"));
     rec.names.clear();
 }
 
@@ -524,14 +527,19 @@ TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
         const std::size_t cut = insideStrings[pick];
         FakeDetector detector(detectorAnswers);
         PortFolder folder(detector.slavePath());
-        std::atomic_bool streaming{true};
+        std::mutex streamMutex;
+        std::condition_variable streamEnd;
+        bool streaming = true; // guarded by streamMutex
         std::thread stream([&] {
             // The terminal holds a few kilobytes: the rest waits for the
-            // program to open the port and read.
+            // program to open the port and read. Then a scan every 500 ms,
+            // the pace of a detector in its fastest mode.
             detector.write(scan.substr(cut));
-            while (streaming) {
-                std::this_thread::sleep_for(30ms);
+            std::unique_lock<std::mutex> lock(streamMutex);
+            while (!streamEnd.wait_for(lock, 500ms, [&] { return !streaming; })) {
+                lock.unlock();
                 detector.write(scan);
+                lock.lock();
             }
         });
         auto service = searching(folder);
@@ -540,7 +548,11 @@ TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
         EXPECT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); })) << "cut at " << cut;
         EXPECT_TRUE(service->isUsbActive()) << "cut at " << cut;
         EXPECT_EQ(rec.sequence().value(0), "gotConfig") << "cut at " << cut;
-        streaming = false;
+        {
+            std::lock_guard<std::mutex> lock(streamMutex);
+            streaming = false;
+        }
+        streamEnd.notify_all();
         stream.join();
         service.reset();
     }
@@ -556,8 +568,8 @@ TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
     linkAndForget(*service, rec);
 
     first->unplug();
-    EXPECT_TRUE(waitFor([&] { return !service->isUsbActive(); }, 1000));
-    EXPECT_TRUE(waitFor([&] { return rec.names.contains("toast"); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return !service->isUsbActive(); }));
+    EXPECT_TRUE(waitFor([&] { return rec.names.contains("toast"); }));
     EXPECT_EQ(rec.sequence(), (QStringList{"busyChanged", "usbStateChanged", "toast"}));
     EXPECT_EQ(rec.toasts, QStringList{QStringLiteral("Детектор отключён")});
 

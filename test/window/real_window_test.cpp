@@ -1,6 +1,7 @@
 // The program in a real window under Xvfb, driven as a user would: 20 presses
-// of help start the test mode, the simulator's bars appear in the plots, and
-// closing the window ends the program cleanly. A second run does the same in
+// of help start the test mode (not 19: the help drawer is then open and no
+// bar shows), the "TEST MODE" marker and the simulator's bars appear in the
+// bar plots, and closing the window ends the program cleanly. A second run does the same in
 // Russian (with the translation built beside the program), opens the
 // configuration drawer and shrinks the window to 450 x 800. Neither run may
 // print a QML warning.
@@ -34,8 +35,12 @@ namespace {
 constexpr int HELP_BUTTON_X = 681;
 constexpr int CONFIG_BUTTON_X = 616;
 constexpr int HELP_BUTTON_Y = 767;
-constexpr int PLOTS_HEIGHT = 600;
 constexpr int TEST_MODE_X = 505, TEST_MODE_Y = 795, TEST_MODE_W = 290, TEST_MODE_H = 55;
+// The four bar plots stand one under the other in the top 660 pixels; their
+// bars lie right of the level labels.
+constexpr int BARS_X = 40, BARS_Y = 0, BARS_W = 760, BARS_H = 650;
+// Every state is waited for on its own, each with this deadline.
+constexpr int DEADLINE_MS = 60000;
 
 int failures = 0;
 
@@ -132,12 +137,56 @@ void click(const QString& window, int x, int y)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
              QStringLiteral("click"), QStringLiteral("1")});
-    waitFor([] { return false; }, 120);
 }
 
 // Colours of the simulator's bars.
 const QList<QRgb> barColours{qRgb(0x93, 0xcd, 0xdd), qRgb(0x00, 0xb0, 0x50), qRgb(0xff, 0xc0, 0x00),
                              qRgb(0xcc, 0xcc, 0xcc)};
+// The page's background, and the help drawer over it.
+constexpr QRgb BACKGROUND = qRgb(0x81, 0x90, 0x9f);
+constexpr QRgb HELP_DRAWER = qRgb(78, 105, 96);
+
+// The columns in which a bar stands: a block of one bar colour at least
+// 4 pixels wide and 10 high starts there. Anti-aliased text, which can come
+// close to a bar colour, never fills such a block.
+int barColumns(const QImage& image, const QRect& area)
+{
+    constexpr int minWidth = 4, minHeight = 10;
+    const QRect r = area.intersected(image.rect());
+    int columns = 0;
+    std::vector<int> run(static_cast<std::size_t>(r.width() * r.height()));
+    auto at = [&](int x, int y) -> int& { return run[static_cast<std::size_t>(y * r.width() + x)]; };
+    std::vector<bool> counted(static_cast<std::size_t>(r.width()), false);
+    for (QRgb c : barColours) {
+        // Per pixel, the length of the run of this colour ending there, upwards.
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                at(x, y) = near(image.pixel(r.left() + x, r.top() + y), c) ? (y > 0 ? at(x, y - 1) : 0) + 1 : 0;
+        for (int y = minHeight - 1; y < r.height(); ++y)
+            for (int x = 0; x + minWidth <= r.width(); ++x) {
+                bool block = true;
+                for (int dx = 0; dx < minWidth && block; ++dx)
+                    block = at(x + dx, y) >= minHeight;
+                if (block && !counted[static_cast<std::size_t>(x)]) {
+                    counted[static_cast<std::size_t>(x)] = true;
+                    ++columns;
+                }
+            }
+    }
+    return columns;
+}
+
+// Bars of a scan: enough columns that a single stray block is not taken for them.
+bool showsBars(const QImage& image, const Geometry& g)
+{
+    return barColumns(image, QRect(g.x + BARS_X, g.y + BARS_Y, BARS_W, BARS_H)) >= 20;
+}
+
+bool showsTestMode(const QImage& image, const Geometry& g)
+{
+    const QRect area(g.x + TEST_MODE_X, g.y + TEST_MODE_Y, TEST_MODE_W, TEST_MODE_H);
+    return countColour(image, area, {qRgb(0xff, 0, 0)}) > 20;
+}
 
 QImage grabScreen()
 {
@@ -179,7 +228,8 @@ public:
         }
     }
 
-    // Waits for the window titled "Norvaxe 1.1"; its id, or empty.
+    // Waits for the window titled "Norvaxe 1.1" and its first frame; its id,
+    // or empty.
     QString findWindow()
     {
         if (!process.waitForStarted(10000)) {
@@ -194,42 +244,64 @@ public:
                              .section(QLatin1Char('\n'), 0, 0);
                 return !window.isEmpty();
             },
-            30000);
+            DEADLINE_MS);
         check(shown, "a window titled \"Norvaxe 1.1\" appears");
-        // Let the first frame and the theme's sizes settle.
-        if (shown)
-            waitFor([] { return false; }, 1500);
-        return window;
+        if (!shown)
+            return window;
+        // Drawn: the page's background, and the help button where it is pressed.
+        const bool drawn = waitFor(
+            [&] {
+                const Geometry g = windowGeometry(window);
+                const QImage shot = grabScreen();
+                const QRect help(g.x + HELP_BUTTON_X - 20, g.y + HELP_BUTTON_Y - 20, 40, 40);
+                return g.width > 0 && countColour(shot, QRect(g.x, g.y, g.width, g.height), {BACKGROUND}) >
+                                          g.width * g.height / 4 &&
+                       countColour(shot, help, {qRgb(0xff, 0xff, 0xff)}) > 20;
+            },
+            DEADLINE_MS);
+        check(drawn, "the window is drawn with its help button");
+        return drawn ? window : QString();
     }
 
-    // Twenty presses of help in the 800 x 1000 layout start the simulator;
-    // then waits for its bars in the plot area. The screen, or a null image.
+    // Nineteen presses of help in the 800 x 1000 layout open the help drawer
+    // but start nothing: neither the marker nor a bar shows. The twentieth
+    // starts the simulator; then its marker and its bars in the bar plots
+    // show, each waited for on its own. The screen with the bars, or a null
+    // image.
     QImage startTestMode(const QString& window, const Geometry& g)
     {
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 19; ++i)
             click(window, HELP_BUTTON_X, HELP_BUTTON_Y);
-        return waitForBars(QRect(g.x, g.y, g.width, PLOTS_HEIGHT));
-    }
-
-    // The simulator scans every 0.5 to 5 s: waits for bars in the area.
-    QImage waitForBars(const QRect& plotArea)
-    {
         QImage shot;
+        const bool drawer = waitFor(
+            [&] {
+                shot = grabScreen();
+                return countColour(shot, QRect(g.x, g.y, g.width, g.height), {HELP_DRAWER}) > 10000;
+            },
+            DEADLINE_MS);
+        check(drawer, "the help drawer is open after 19 presses of help");
+        check(drawer && !showsTestMode(shot, g) && !showsBars(shot, g),
+              "no \"TEST MODE\" marker and no bars before the 20th press");
+
+        click(window, HELP_BUTTON_X, HELP_BUTTON_Y);
+        const bool marker = waitFor([&] { return showsTestMode(grabScreen(), g); }, DEADLINE_MS);
+        check(marker, "the red \"TEST MODE\" marker is shown after 20 presses of help");
+        // The simulator scans every 0.5 to 5 s.
         const bool bars = waitFor(
             [&] {
                 shot = grabScreen();
-                return countColour(shot, plotArea, barColours) > 200;
+                return showsBars(shot, g);
             },
-            30000);
-        check(bars, "the plots show the simulator's bars");
-        return shot;
+            DEADLINE_MS);
+        check(bars, "the bar plots show the simulator's bars");
+        return bars ? shot : QImage();
     }
 
     // Closes the window as a window manager would and checks a clean end.
     void close(unsigned long windowId)
     {
         sendDeleteWindow(windowId);
-        const bool ended = process.waitForFinished(20000);
+        const bool ended = process.waitForFinished(DEADLINE_MS);
         output += process.readAllStandardOutput();
         errors += process.readAllStandardError();
         check(ended, "closing the window ends the program");
@@ -272,9 +344,7 @@ int main(int argc, char** argv)
         const Geometry g = windowGeometry(window);
         check(g.width == 800 && g.height == 1000, "the window is 800 x 1000");
         const QImage shot = korvantis.startTestMode(window, g);
-        const QRect testModeArea(g.x + TEST_MODE_X, g.y + TEST_MODE_Y, TEST_MODE_W, TEST_MODE_H);
-        check(countColour(shot, testModeArea, {qRgb(0xff, 0, 0)}) > 20, "the red \"TEST MODE\" marker is shown");
-        if (!screenshotPath.isEmpty())
+        if (!screenshotPath.isEmpty() && !shot.isNull())
             check(shot.copy(g.x, g.y, g.width, g.height).save(screenshotPath), "screenshot saved");
         korvantis.close(window.toULong());
     }
@@ -293,9 +363,13 @@ int main(int argc, char** argv)
         click(window, CONFIG_BUTTON_X, HELP_BUTTON_Y);
         xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("450"),
                  QStringLiteral("800")});
-        waitFor([] { return false; }, 1500);
-        g = windowGeometry(window);
-        check(g.width == 450 && g.height == 800, "the window is 450 x 800");
+        const bool resized = waitFor(
+            [&] {
+                g = windowGeometry(window);
+                return g.width == 450 && g.height == 800;
+            },
+            DEADLINE_MS);
+        check(resized, "the window is 450 x 800");
         // The drawer's section headers, in their green, over the page.
         QImage shot;
         const bool drawer = waitFor(
@@ -303,7 +377,7 @@ int main(int argc, char** argv)
                 shot = grabScreen();
                 return countColour(shot, QRect(g.x, g.y, g.width, g.height / 2), {qRgb(0xa4, 0xeb, 0xb6)}) > 100;
             },
-            10000);
+            DEADLINE_MS);
         check(drawer, "the configuration drawer is open");
         if (!russianScreenshotPath.isEmpty())
             check(shot.copy(g.x, g.y, g.width, g.height).save(russianScreenshotPath), "Russian screenshot saved");
