@@ -139,14 +139,26 @@ std::shared_ptr<Msg> fail(const std::string& text)
     return std::make_shared<FailMsg>(FailMsgBuilder().failMsg(text).build());
 }
 
-// A search folder holding one link to a fake detector's port.
+// A search folder holding one link per port; the search meets the links in
+// directory order, which the file system decides, and the n-th link it meets
+// leads to the n-th port (through a folder of its own, so that the links are
+// made, and their order known, before their targets).
 class PortFolder {
 public:
-    explicit PortFolder(const std::string& target)
+    explicit PortFolder(const std::string& port) : PortFolder(std::vector<std::string>{port}) {}
+    explicit PortFolder(const std::vector<std::string>& ports)
     {
         char pattern[] = "/tmp/korvantis-ports-XXXXXX";
         dir = mkdtemp(pattern);
-        fs::create_symlink(target, fs::path(dir) / "usb-Norvaxe_detector-if00");
+        const fs::path folder(dir);
+        fs::create_directory(folder / "ports");
+        for (std::size_t i = 0; i < ports.size(); ++i)
+            fs::create_symlink(fs::path("ports") / std::to_string(i),
+                               folder / ("usb-Norvaxe_detector-" + std::to_string(i) + "-if00"));
+        std::size_t met = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_symlink())
+                fs::create_symlink(ports.at(met++), folder / fs::read_symlink(entry.path()));
     }
     ~PortFolder() { fs::remove_all(dir); }
     std::string dir;
@@ -585,8 +597,8 @@ TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
 
     // Another detector, on another terminal: one press finds it.
     FakeDetector second(detectorAnswers);
-    fs::remove(fs::path(folder.dir) / "usb-Norvaxe_detector-if00");
-    fs::create_symlink(second.slavePath(), fs::path(folder.dir) / "usb-Norvaxe_detector-if00");
+    fs::remove(fs::path(folder.dir) / "ports" / "0");
+    fs::create_symlink(second.slavePath(), fs::path(folder.dir) / "ports" / "0");
     rec.names.clear();
     service->startUsb();
     ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
@@ -612,6 +624,49 @@ TEST(UsbService, QuietDetectorIsNotTakenAsUnplugged)
     // And still linked: a request gets its answer.
     service->sendGetState();
     EXPECT_TRUE(waitFor([&] { return rec.names.contains("gotBatteryState"); }));
+}
+
+// Pulled out while the connection sequence still runs: the sequence ends
+// first, then the link, with one toast.
+TEST(UsbService, DetectorUnpluggedDuringTheConnectionSequenceEndsInactive)
+{
+    FakeDetector detector(detectorAnswers);
+    detector.unplugAfter(MsgTypeEnum::SCAN);
+    PortFolder folder(detector.slavePath());
+    auto service = searching(folder);
+    Recorder rec(service.get());
+
+    service->startUsb();
+    // The sequence's own signals come queued from its thread, the end's from
+    // this one: their order here is not fixed, their number is.
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("toast") && rec.names.count("usbStateChanged") == 2; }));
+    EXPECT_FALSE(service->isUsbActive());
+    EXPECT_EQ(rec.toasts, QStringList{QStringLiteral("Детектор отключён")});
+    EXPECT_EQ(rec.sequence().value(0), "gotConfig");
+    EXPECT_EQ(rec.names.count("busyChanged"), 2);
+    EXPECT_EQ(detector.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG,
+                                                                 MsgTypeEnum::SCAN}));
+}
+
+// The search probes a port that is pulled out meanwhile, closes it and finds
+// the detector on the next port: that port's loss leaves the new link alone.
+TEST(UsbService, LossOfAPortTheSearchClosedLeavesTheDetectorLinked)
+{
+    FakeDetector vanishing; // never answers
+    vanishing.unplugAfter(MsgTypeEnum::GET_STATE);
+    FakeDetector detector(detectorAnswers);
+    PortFolder folder({vanishing.slavePath(), detector.slavePath()});
+    auto service = searching(folder);
+    Recorder rec(service.get());
+
+    // The loss report is queued before the connection sequence's end.
+    linkAndForget(*service, rec);
+    EXPECT_EQ(vanishing.requestTypes(), std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE});
+    EXPECT_TRUE(service->isUsbActive());
+    service->sendGetState();
+    ASSERT_TRUE(waitFor([&] { return rec.names.contains("gotBatteryState"); }));
+    EXPECT_TRUE(service->isUsbActive());
+    EXPECT_EQ(rec.sequence(), QStringList{"gotBatteryState"});
 }
 
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)

@@ -69,12 +69,16 @@ public:
         stop = true;
         if (reader.joinable())
             reader.join();
-        std::lock_guard<std::mutex> lock(writeMutex);
-        if (slave >= 0)
-            ::close(slave);
-        if (master >= 0)
-            ::close(master);
-        slave = master = -1;
+        closeTerminal();
+    }
+
+    // Pulls the detector out as soon as it has answered a request of this
+    // type: the program is then in the middle of whatever it was doing.
+    void unplugAfter(MsgTypeEnum type)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        unplugType = type;
+        unplugArmed = true;
     }
 
     const std::string& slavePath() const { return path; }
@@ -184,6 +188,26 @@ private:
         if (r)
             for (const auto& answer : r(msg))
                 write(answer);
+        bool pull = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            pull = unplugArmed && unplugType == msg->getType();
+        }
+        if (pull) {
+            // On the reader thread itself, which then ends.
+            stop = true;
+            closeTerminal();
+        }
+    }
+
+    void closeTerminal()
+    {
+        std::lock_guard<std::mutex> lock(writeMutex);
+        if (slave >= 0)
+            ::close(slave);
+        if (master >= 0)
+            ::close(master);
+        slave = master = -1;
     }
 
     int master = -1;
@@ -197,11 +221,13 @@ private:
         std::chrono::milliseconds pause{0};
     };
 
-    std::mutex mutex; // guards received, responder and before
+    std::mutex mutex; // guards received, responder, before and the unplug request
     std::condition_variable arrived;
     std::vector<Request> received;
     Responder responder;
     Before before;
-    std::mutex writeMutex; // one write of a whole text at a time
+    bool unplugArmed = false;
+    MsgTypeEnum unplugType = MsgTypeEnum::CONFIG;
+    std::mutex writeMutex; // one write of a whole text at a time; guards master and slave
     std::thread reader;
 };
