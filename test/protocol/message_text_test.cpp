@@ -103,6 +103,40 @@ TEST(MessageText, StringsAreEscapedAndReadBack)
     EXPECT_EQ(back->getHwVers(), text);
 }
 
+// Bytes that are not UTF-8 (a text in another code page, line noise) read as
+// U+FFFD each, and the message keeps its other fields; UTF-8 text, of every
+// sequence length, reads byte for byte.
+TEST(MessageText, BytesThatAreNotUtf8ReadAsReplacementCharacters)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::string value; // the bytes between the quotes of "hwVers"
+        std::string read;
+    } cases[] = {
+        {"UTF-8 of every length", "a\xC3\xA9 \xD0\x9D \xE2\x82\xAC \xF0\x9F\x9B\xB8 \xF4\x8F\xBF\xBF",
+         "a\xC3\xA9 \xD0\x9D \xE2\x82\xAC \xF0\x9F\x9B\xB8 \xF4\x8F\xBF\xBF"},
+        {"lone byte", "v1.\xFF" "2", "v1." + fffd + "2"},
+        {"Windows-1251", "\xCD\xE5\xF2", fffd + fffd + fffd},
+        {"stray continuation byte", "\x80x", fffd + "x"},
+        {"overlong form", "\xC0\xAF", fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"sequence cut short", "\xE2\x82", fffd + fffd},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "{\"proto\": \"Q5\", \"hwVers\": \"" + c.value + "\", \"atten\": 3}";
+        auto msg = readAs<ConfigMsg>(text);
+        ASSERT_TRUE(msg) << c.name;
+        EXPECT_EQ(msg->getHwVers(), c.read) << c.name;
+        EXPECT_EQ(msg->getProto(), ProtoEnum::Q5) << c.name;
+        EXPECT_EQ(msg->getAtten(), 3) << c.name;
+    }
+    // Outside a string such a byte is still no JSON.
+    EXPECT_FALSE(Utils::getObject("{\"a\": 1\xFF}"));
+    EXPECT_FALSE(Utils::getObject("\xFF{\"a\": 1}"));
+}
+
 TEST(MessageText, ScalarsOfTheWrongKindOrRangeStayUnset)
 {
     struct Case {

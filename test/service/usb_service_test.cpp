@@ -669,6 +669,43 @@ TEST(UsbService, LossOfAPortTheSearchClosedLeavesTheDetectorLinked)
     EXPECT_EQ(rec.sequence(), QStringList{"gotBatteryState"});
 }
 
+// A detector whose texts are not all UTF-8: its CONFIG arrives with every
+// field, and a FAIL written in Windows-1251 still shows its toast.
+TEST(UsbService, TextsWithBytesThatAreNotUtf8KeepTheirMessages)
+{
+    const std::string config = "{\"type\":\"CONFIG\",\"proto\":\"Q5\",\"hwVers\":\"rev\xFF" "2\","
+                               "\"atten\":3,\"ranges\":[\"STD_1200\"]}";
+    // "Нет связи" in Windows-1251.
+    const std::string fail = "{\"type\":\"FAIL\",\"respOn\":\"SET_MASK\","
+                             "\"failMsg\":\"\xCD\xE5\xF2 \xF1\xE2\xFF\xE7\xE8\"}";
+    FakeDetector detector([&](const std::shared_ptr<Msg>& request) {
+        if (request->getType() == MsgTypeEnum::GET_CONFIG)
+            return std::vector<std::string>{config};
+        if (request->getType() == MsgTypeEnum::SET_MASK)
+            return std::vector<std::string>{fail};
+        return detectorAnswers(request);
+    });
+    PortFolder folder(detector.slavePath());
+    auto service = searching(folder);
+    Recorder rec(service.get());
+
+    linkAndForget(*service, rec);
+    const auto received = std::find_if(rec.holders.begin(), rec.holders.end(), [](const MsgHolder& h) {
+        return h.getMsg()->getType() == MsgTypeEnum::CONFIG;
+    });
+    ASSERT_NE(received, rec.holders.end());
+    const auto taken = std::static_pointer_cast<ConfigMsg>(received->getMsg());
+    EXPECT_EQ(taken->getHwVers(), "rev\xEF\xBF\xBD" "2");
+    EXPECT_EQ(taken->getProto(), ProtoEnum::Q5);
+    EXPECT_EQ(taken->getAtten(), 3);
+    EXPECT_EQ(taken->getRanges(), std::vector<FreqModeEnum>{FreqModeEnum::STD_1200});
+
+    EXPECT_FALSE(service->setMask());
+    const QString unreadable(3, QChar(0xFFFD));
+    EXPECT_EQ(rec.toasts, QStringList{QString::fromUtf8("Не удалось установить маску: ") + unreadable + " " +
+                                      QString(5, QChar(0xFFFD))});
+}
+
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
 {
     {

@@ -108,9 +108,70 @@ std::optional<I> integral(const Json& v)
     }
 }
 
-} // namespace
+// Length of the well-formed UTF-8 sequence (RFC 3629) that starts at i, or 0.
+std::size_t utf8SequenceLength(const std::string& text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the byte after the lead
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    return length;
+}
 
-std::optional<Json> Utils::getObject(const std::string& text)
+// The text with each byte that is not part of a well-formed UTF-8 sequence
+// replaced by U+FFFD; nothing when the text is well-formed UTF-8.
+std::optional<std::string> withReplacementCharacters(const std::string& text)
+{
+    std::string out;
+    bool replaced = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8SequenceLength(text, i);
+        if (n == 0) {
+            if (!replaced) {
+                out.reserve(text.size() + 16);
+                out.assign(text, 0, i);
+                replaced = true;
+            }
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (replaced)
+            out.append(text, i, n);
+        i += n;
+    }
+    if (!replaced)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<Json> strictObject(const std::string& text)
 {
     Json result;
     DepthLimitedDomParser sax(result);
@@ -118,6 +179,21 @@ std::optional<Json> Utils::getObject(const std::string& text)
     if (!ok || !result.is_object())
         return std::nullopt;
     return result;
+}
+
+} // namespace
+
+std::optional<Json> Utils::getObject(const std::string& text)
+{
+    if (auto object = strictObject(text))
+        return object;
+    // A detector may send text in another code page: the JSON reader refuses
+    // a whole text for one byte that is not UTF-8, so such bytes are read as
+    // U+FFFD and the text is read again. Well-formed texts never get here
+    // with a different result.
+    if (auto repaired = withReplacementCharacters(text))
+        return strictObject(*repaired);
+    return std::nullopt;
 }
 
 std::optional<int> Utils::toInt(const Json& value) { return integral<int>(value); }

@@ -19,7 +19,8 @@ public:
     static constexpr int maxDepth = 200;
 
     // Parses standard JSON; a value only when the whole text is one object
-    // (white space around it allowed) nesting at most maxDepth levels.
+    // (white space around it allowed) nesting at most maxDepth levels. A byte
+    // that is not part of well-formed UTF-8 reads as U+FFFD.
     static std::optional<Json> getObject(const std::string& text);
 
     static std::optional<std::string> getStringField(const std::string& name, const JsonFields& fields);
