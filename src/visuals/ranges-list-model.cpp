@@ -112,21 +112,23 @@ QHash<int, QByteArray> RangesListModel::roleNames() const
 
 void RangesListModel::setConfig(MsgHolder holder)
 {
-    // A CONFIG without a readable version changes nothing.
     const auto msg = holder.getMsg();
-    const auto known = configVersion(msg);
-    if (!known)
+    if (!msg || msg->getType() != MsgTypeEnum::CONFIG)
         return;
     const auto config = std::static_pointer_cast<ConfigMsg>(msg);
-    const ProtoEnum version = *known;
-    const int p = static_cast<int>(version);
+    // A CONFIG without a readable version keeps the rows of the version held
+    // and marks its bands on them, as the configuration handler takes its
+    // ranges; before any rows there is no version to build them for.
+    const auto known = configVersion(msg);
+    if (!known && m_data.empty())
+        return;
 
     // Every CONFIG resets the model, so the documents rebuild their delegates.
     beginResetModel();
-    if (p != proto || m_data.empty()) {
-        proto = p;
+    if (known && (static_cast<int>(*known) != proto || m_data.empty())) {
+        proto = static_cast<int>(*known);
         m_data.clear();
-        auto bands = Proto(version).getMasterModes();
+        auto bands = Proto(*known).getMasterModes();
         std::sort(bands.begin(), bands.end());
         for (auto band : bands) {
             const MasterFreqMode mm(band);

@@ -149,9 +149,10 @@ TEST(RangesListModel, EmptyModelAndOtherMessages)
 }
 
 // A CONFIG whose version cannot be read keeps the window's layout: the
-// handler's version, the band rows and switches, the plot rows and the
-// histories stay as the last readable CONFIG made them.
-TEST(ConfigWithoutReadableVersion, LeavesVersionRowsAndSwitchesAsTheyWere)
+// handler's version, the band rows, the plot rows and the histories stay as
+// the last readable CONFIG made them. Its readable fields are taken, its
+// bands by the handler and the band switches alike.
+TEST(ConfigWithoutReadableVersion, KeepsVersionAndRowsAndTakesTheBands)
 {
     ConfigMsgHandler handler;
     RangesListModel ranges;
@@ -163,8 +164,7 @@ TEST(ConfigWithoutReadableVersion, LeavesVersionRowsAndSwitchesAsTheyWere)
     plots.setConfig(q5);
     histories.setConfig(q5);
     histories.acceptScanResult(scan({point(2412, -70, SigTypeEnum::WIFI)}));
-    const auto switches = positions(ranges);
-    ASSERT_EQ(switches.size(), 4u);
+    ASSERT_EQ(positions(ranges), (std::vector<int>{2, 1, 0, 2}));
     ASSERT_EQ(plots.rowCount(), 4);
     ASSERT_EQ(histories.rowCount(), 4);
 
@@ -173,6 +173,8 @@ TEST(ConfigWithoutReadableVersion, LeavesVersionRowsAndSwitchesAsTheyWere)
         const std::string text = std::string("{") + proto + "\"ranges\":[\"STD_1200\"],\"atten\":3,\"type\":\"CONFIG\"}";
         const MsgHolder unreadable(Msg::parseJson(text));
         ASSERT_TRUE(unreadable.getMsg());
+        handler.accept(q5);
+        ranges.setConfig(q5);
         QSignalSpy protoChanged(&handler, &ConfigMsgHandler::protoChanged);
         handler.accept(unreadable);
         ranges.setConfig(unreadable);
@@ -181,7 +183,8 @@ TEST(ConfigWithoutReadableVersion, LeavesVersionRowsAndSwitchesAsTheyWere)
         EXPECT_EQ(handler.getProto(), static_cast<int>(ProtoEnum::Q5));
         EXPECT_EQ(protoChanged.count(), 0);
         EXPECT_EQ(handler.getAtten(), 3) << "the readable fields are taken";
-        EXPECT_EQ(positions(ranges), switches);
+        EXPECT_EQ(positions(ranges), (std::vector<int>{1, 0, 0, 0}));
+        EXPECT_EQ(ranges.getRanges(), handler.getRanges());
         EXPECT_EQ(plots.rowCount(), 4);
         ASSERT_EQ(histories.rowCount(), 4);
         EXPECT_FALSE(histories.getHistory(1).getHistoryLevels().empty())

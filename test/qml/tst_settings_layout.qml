@@ -166,6 +166,29 @@ Item {
             }
         }
 
+        // A CONFIG without a readable version after a Q5 one: the switches
+        // show the bands the handler took, and a band press sends them.
+        function test_config_without_version_moves_the_switches_with_the_handler() {
+            usbService.emitMessage(H.config({ "proto": "Q5", "ranges": ["EXT_1200", "STD_2400", "EXT_5800"] }))
+            usbService.setActive(true)
+            waitForRendering(layout)
+            compare(positions(), [2, 1, 0, 2])
+
+            usbService.emitMessage(H.config({ "proto": undefined, "ranges": ["STD_1200"] }))
+            compare(confHndlr.proto, 2)
+            compare(confHndlr.ranges, [0])
+            compare(positions(), [1, 0, 0, 0])
+
+            mouseClick(bandSwitches()[3])
+            waitForRendering(layout)
+            compare(positions(), [1, 0, 0, 1])
+            var sent = usbService.sent()
+            compare(sent.length, 1)
+            compare(sent[0].type, "CONFIG")
+            compare(sent[0].proto, "Q5")
+            compare(sent[0].ranges, ["STD_1200", "STD_5800"])
+        }
+
         function test_setting_switches_send_and_follow() {
             connectQ4({ "indSnd": false, "indVibro": false, "wifiDet": true, "uavDet": false })
             var cases = [
