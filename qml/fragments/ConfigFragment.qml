@@ -70,11 +70,14 @@ Item {
         ]
     }
 
+    // The drawer is as high as its content with the list's margins, and the
+    // margins once more below, while that fits; otherwise as high as it can.
     Rectangle {
         id: drawer
+        objectName: "configDrawer"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Math.min(content.height + flick.topMargin + flick.bottomMargin, fragment.height)
+        height: Math.min(content.height + 2 * (flick.topMargin + flick.bottomMargin), fragment.height)
         color: themeData.fragmentColor
         opacity: 0.8
         radius: themeData.fontSizeSmall
@@ -94,6 +97,7 @@ Item {
 
         Column {
             id: content
+            objectName: "configContent"
             width: flick.width - flick.leftMargin
             spacing: themeData.fontSizeSmall
 

@@ -107,6 +107,33 @@ Item {
             }
         }
 
+        function test_drawer_height_data() {
+            return [
+                { tag: "Q4", proto: "Q4" },
+                { tag: "Q5", proto: "Q5" }
+            ]
+        }
+
+        // The content is the sections with the list's margins above
+        // (fontSizeSmall) and below (fontSizeLarge); while it is lower than
+        // the room it has, the drawer adds the two margins once more, else it
+        // takes all the room.
+        function test_drawer_height(data) {
+            connect(data.proto)
+            var drawer = item("configDrawer")
+            var margins = themeData.fontSizeSmall + themeData.fontSizeLarge
+            var content = item("configContent").height + margins
+            verify(content + margins < fragment.height)
+            compare(drawer.height, content + margins)
+            compare(drawer.y + drawer.height, fragment.height)
+
+            fragment.parent.height = content + margins / 2
+            compare(drawer.height, fragment.height)
+            fragment.parent.height = content / 2
+            compare(drawer.height, fragment.height)
+            compare(drawer.y, 0)
+        }
+
         function test_q5_shows_the_alarm_section_after_the_version_changes() {
             connect("Q4")
             verify(!item("alarmSection").visible)
