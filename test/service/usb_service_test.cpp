@@ -709,10 +709,13 @@ TEST(UsbService, TextsWithBytesThatAreNotUtf8KeepTheirMessages)
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
 {
     {
-        // The detector answers slowly enough that the search is still
-        // running when the service goes.
-        FakeDetector detector([](const std::shared_ptr<Msg>& r) {
-            std::this_thread::sleep_for(50ms);
+        // The detector answers the connection sequence slowly enough that
+        // it is still running when the service goes; the search's probe,
+        // which has 100 ms, is answered at once.
+        std::atomic_int answered{0};
+        FakeDetector detector([&](const std::shared_ptr<Msg>& r) {
+            if (answered++ > 0)
+                std::this_thread::sleep_for(50ms);
             return detectorAnswers(r);
         });
         PortFolder folder(detector.slavePath());
