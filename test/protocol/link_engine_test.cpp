@@ -257,16 +257,22 @@ struct ResyncCase {
 
 void PrintTo(const ResyncCase& c, std::ostream* os) { *os << c.name; }
 
+// Feeds each chunk at its time on the link's clock.
+void feed(FakeLink& link, const std::vector<Step>& steps)
+{
+    for (const auto& step : steps) {
+        link.clock = step.atMs;
+        link.processNewData(step.chunk);
+    }
+}
+
 class Resync : public testing::TestWithParam<ResyncCase> {};
 
 TEST_P(Resync, LogsAndKeepsWhatTheRulesSay)
 {
     FakeLink link;
     CaptureStdout();
-    for (const auto& step : GetParam().steps) {
-        link.clock = step.atMs;
-        link.processNewData(step.chunk);
-    }
+    feed(link, GetParam().steps);
     EXPECT_EQ(GetCapturedStdout(), GetParam().log);
     EXPECT_EQ(link.getRecvBuffer(), GetParam().bufferAfter);
 }
@@ -440,12 +446,7 @@ TEST(ReceivePath, ResyncRecoversFramingAfterUnclosedObject)
     Recorder rec;
     link.addListener(rec.listener);
     CaptureStdout();
-    link.clock = 0;
-    link.processNewData("{\"bad\":1\n{\"type\":\"OK\"}\n{\"type\":\"STATE\"");
-    link.clock = 5001;
-    link.processNewData(",\"battLvl\":5");
-    link.clock = 5002;
-    link.processNewData("}");
+    feed(link, {{0, "{\"bad\":1\n{\"type\":\"OK\"}\n{\"type\":\"STATE\""}, {5001, ",\"battLvl\":5"}, {5002, "}"}});
     EXPECT_EQ(GetCapturedStdout(), "[DVX31] recvBuffer: \n"
                                    "[DEBUG] [DVX31] |{\"bad\":1\n"
                                    "[DEBUG] [DVX31] |{\"type\":\"OK\"}\n"
@@ -464,14 +465,11 @@ TEST(ReceivePath, StallInsideAStringHoldingBracesKeepsTheMessagesAfterIt)
     FakeLink link;
     Recorder rec;
     link.addListener(rec.listener);
-    CaptureStdout();
-    link.clock = 0;
-    link.processNewData("{\"type\":\"OK\"}\n{\"type\":\"FAIL\",\"respOn\":\"SCAN\",\"failMsg\":\"a} {b");
-    link.clock = 5001;
-    link.processNewData("c");
-    link.clock = 5002;
     const std::string getState = textOf(GetStateMsg());
-    link.processNewData("\",\"x\":1}\n" + getState + "\n" + getState);
+    CaptureStdout();
+    feed(link, {{0, "{\"type\":\"OK\"}\n{\"type\":\"FAIL\",\"respOn\":\"SCAN\",\"failMsg\":\"a} {b"},
+                {5001, "c"},
+                {5002, "\",\"x\":1}\n" + getState + "\n" + getState}});
     GetCapturedStdout();
     EXPECT_THAT(rec.get(),
                 testing::ElementsAre(textOf(OkMsg()),
