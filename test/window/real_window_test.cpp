@@ -1,10 +1,10 @@
 // The program in a real window under Xvfb, driven as a user would: 20 presses
 // of help start the test mode (not 19: the help drawer is then open and no
 // bar shows), the "TEST MODE" marker and the simulator's bars appear in the
-// bar plots, and closing the window ends the program cleanly. A second run does the same in
-// Russian (with the translation built beside the program), opens the
-// configuration drawer and shrinks the window to 450 x 800. Neither run may
-// print a QML warning.
+// bar plots, and closing the window ends the program cleanly. A second run
+// does the same in Russian (with the translation built beside the program),
+// opens the configuration drawer and shrinks the window to 450 x 800.
+// Neither run may print a QML warning.
 //
 //   real_window_test <program> [screenshot.png [screenshot-ru.png]]
 //
