@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -77,8 +78,7 @@ public:
     void unplugAfter(MsgTypeEnum type)
     {
         std::lock_guard<std::mutex> lock(mutex);
-        unplugType = type;
-        unplugArmed = true;
+        unplugAfterType = type;
     }
 
     const std::string& slavePath() const { return path; }
@@ -191,7 +191,7 @@ private:
         bool pull = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            pull = unplugArmed && unplugType == msg->getType();
+            pull = unplugAfterType == msg->getType();
         }
         if (pull) {
             // On the reader thread itself, which then ends.
@@ -226,8 +226,7 @@ private:
     std::vector<Request> received;
     Responder responder;
     Before before;
-    bool unplugArmed = false;
-    MsgTypeEnum unplugType = MsgTypeEnum::CONFIG;
+    std::optional<MsgTypeEnum> unplugAfterType;
     std::mutex writeMutex; // one write of a whole text at a time; guards master and slave
     std::thread reader;
 };
