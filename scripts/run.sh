@@ -5,9 +5,6 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-if [ -x build/src/korvantis ]; then
-  # The program loads its translation (Korvantis-ru.qm) from the working
-  # directory: start it from its own folder, where the build puts the file.
-  cd build/src && exec ./korvantis "$@"
-fi
-echo "The protocol library is built (build/trelvoq); the application is not part of this build yet."
+# The program loads its translation (Korvantis-ru.qm) from the working
+# directory: start it from its own folder, where the build puts the file.
+cd build/src && exec ./korvantis "$@"

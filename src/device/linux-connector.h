@@ -38,8 +38,9 @@ public:
     // Any thread: outside test mode, the open port's device is gone.
     bool isLinkLost() override;
     // Caller's thread: in test mode the simulator's direct reply as it
-    // stands (types and time-out unused), otherwise the first message of one
-    // of the accepted types received within the time-out.
+    // stands (types and time-out unused), otherwise the link's transaction:
+    // the latest message of one of the accepted types received when its wait
+    // ends within the time-out.
     std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
                                            std::vector<MsgTypeEnum> types) override;
 

@@ -34,8 +34,8 @@ public:
     virtual void removeOnErrorListener(std::shared_ptr<OnErrorListener>) {}
     // Any thread: the linked detector is gone and its port not closed yet.
     virtual bool isLinkLost() { return false; }
-    // One exchange: the first received message of one of the accepted types
-    // within the time-out, or an empty pointer.
+    // One exchange: the latest received message of one of the accepted types
+    // when the wait for one ends within the time-out, or an empty pointer.
     virtual std::shared_ptr<Msg> simpleTransaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
                                                    std::vector<MsgTypeEnum> types) = 0;
 

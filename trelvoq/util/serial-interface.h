@@ -35,8 +35,9 @@ public:
 
     // A short fixed name of the transport.
     virtual std::string getName() = 0;
-    // Sends msg and waits up to timeout for the first delivered message whose
-    // type is in types; that message, or an empty pointer.
+    // Sends msg and waits up to timeout for a delivered message whose type is
+    // in types; the latest such message delivered before the wait ended (a
+    // later one replaces an earlier), or an empty pointer.
     virtual std::shared_ptr<Msg> transaction(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout,
                                              std::vector<MsgTypeEnum> types) = 0;
     virtual void send(std::shared_ptr<Msg> msg, std::chrono::milliseconds timeout) = 0;
