@@ -31,8 +31,19 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# A comma-decimal locale for the locale tests.
+# A comma-decimal locale for the locale tests, registered the Debian way:
+# any later install or reconfiguration of the locales package rebuilds the
+# locale archive from /etc/locale.gen, which keeps only what is listed there.
+LOCALE_ENTRY="ru_RU.UTF-8 UTF-8"
+if ! grep -qxF "$LOCALE_ENTRY" /etc/locale.gen 2>/dev/null; then
+  echo "setup: registering ru_RU.UTF-8 in /etc/locale.gen"
+  if grep -qx "# *ru_RU\.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+    $SUDO sed -i "s/^# *ru_RU\.UTF-8 UTF-8\$/$LOCALE_ENTRY/" /etc/locale.gen
+  else
+    echo "$LOCALE_ENTRY" | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+fi
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   echo "setup: generating ru_RU.UTF-8"
-  $SUDO localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || echo "setup: could not generate ru_RU.UTF-8 (locale tests will skip)"
+  $SUDO locale-gen --keep-existing || echo "setup: could not generate ru_RU.UTF-8 (locale tests will skip)"
 fi

@@ -9,21 +9,35 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <locale>
 
 namespace {
+
+// Without the locale the tests skip, unless KORVANTIS_REQUIRE_LOCALE is set
+// (.ci/run sets it): there they are the one check that wire numbers keep
+// their decimal point, and must not pass by skipping.
+void skipOrFail(const char* why)
+{
+    if (std::getenv("KORVANTIS_REQUIRE_LOCALE"))
+        FAIL() << why << "; .ci/run does not let the locale tests skip";
+    GTEST_SKIP() << why;
+}
 
 class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
-            GTEST_SKIP() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
+        if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) {
+            skipOrFail("ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)");
+            return;
+        }
         try {
             std::locale::global(std::locale("ru_RU.UTF-8"));
         } catch (const std::exception&) {
             std::setlocale(LC_ALL, "C");
-            GTEST_SKIP() << "ru_RU.UTF-8 is not available to the C++ library";
+            skipOrFail("ru_RU.UTF-8 is not available to the C++ library");
+            return;
         }
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.1f", 0.5);
