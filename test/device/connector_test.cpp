@@ -79,7 +79,12 @@ public:
     // The reader thread calls into this object: it is joined before this
     // class's part goes, not only in the base's destructor.
     ~Connector() override { disconnect(); }
-    std::string sendAndWait(std::shared_ptr<Msg> m) { return MsgType(busyTransaction(m, 500ms)->getType()).name(); }
+    // The answer's type name, or "no answer".
+    std::string sendAndWait(std::shared_ptr<Msg> m)
+    {
+        const auto answer = busyTransaction(std::move(m), 10s);
+        return answer ? MsgType(answer->getType()).name() : "no answer";
+    }
 
     struct Exchange {
         MsgTypeEnum request;
@@ -112,28 +117,45 @@ TEST(Connector, FindsTheDetectorAmongOtherEntries)
     });
     FakeDetector detector(answerState);
     TempDir dir;
-    std::ofstream(dir.path / "a-regular-file") << "x";
-    fs::create_directory(dir.path / "a-folder");
-    fs::create_symlink("/nonexistent/ttyUSB9", dir.path / "a-dangling-link");
-    fs::create_symlink(silent.slavePath(), dir.path / "b-silent");
-    // A relative link, as the system makes them.
-    fs::create_symlink(fs::relative(chatty.slavePath(), dir.path), dir.path / "c-chatty");
-    fs::create_symlink(detector.slavePath(), dir.path / "d-detector");
+    const fs::path search = dir.path / "by-id";
+    const fs::path roles = dir.path / "roles";
+    fs::create_directory(search);
+    fs::create_directory(roles);
+    // The search meets the links in directory order, which the file system
+    // decides. Each link leads through a role of its own (roles/<n>), made
+    // once that order is known, so that every other port comes before the
+    // detector's. Absolute and relative links, as the system makes both.
+    for (int i = 0; i < 4; ++i) {
+        const fs::path role = roles / std::to_string(i);
+        fs::create_symlink(i % 2 ? fs::relative(role, search) : role, search / ("usb-port-" + std::to_string(i)));
+    }
+    std::vector<fs::path> met; // the roles, in the order the search meets their links
+    for (const auto& entry : fs::directory_iterator(search))
+        met.push_back(roles / fs::read_symlink(entry.path()).filename());
+    ASSERT_EQ(met.size(), 4u);
+    fs::create_symlink("/nonexistent/ttyUSB9", met[0]);
+    fs::create_symlink(silent.slavePath(), met[1]);
+    fs::create_symlink(fs::relative(chatty.slavePath(), roles), met[2]);
+    fs::create_symlink(detector.slavePath(), met[3]);
+    std::ofstream(search / "a-regular-file") << "x";
+    fs::create_directory(search / "a-folder");
 
     debugLines.clear();
     auto previous = qInstallMessageHandler(captureDebug);
-    Connector connector(dir.path.string());
+    Connector connector(search.string());
     ASSERT_TRUE(connector.connectInterface());
     qInstallMessageHandler(previous);
 
     EXPECT_FALSE(connector.isClosed());
     EXPECT_EQ(detector.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
-    // Every other port that was probed was closed again.
+    // Every other port was probed, and closed again.
+    EXPECT_EQ(silent.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
+    EXPECT_EQ(chatty.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
     EXPECT_FALSE(holdsOpen(silent.slavePath(), silent.heldSlave()));
     EXPECT_FALSE(holdsOpen(chatty.slavePath(), chatty.heldSlave()));
     // The dangling link was logged and skipped; the search went on.
     ASSERT_EQ(debugLines.size(), 1u);
-    EXPECT_NE(debugLines[0].find("ttyUSB9"), std::string::npos) << debugLines[0];
+    EXPECT_NE(debugLines[0].find("roles/" + met[0].filename().string()), std::string::npos) << debugLines[0];
 
     // The link works after the search.
     EXPECT_EQ(connector.sendAndWait(std::make_shared<GetStateMsg>()), "STATE");
@@ -163,7 +185,7 @@ TEST(Connector, FindsADetectorThatIsStillScanning)
     // Left scanning by an earlier program: a complete scan result goes out
     // before every STATE and CONFIG answer.
     FakeDetector detector(answerStateAndConfig);
-    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scanResultText(), 20ms);
+    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scanResultText(), 2ms);
     TempDir dir;
     fs::create_symlink(detector.slavePath(), dir.path / "usb-detector");
 

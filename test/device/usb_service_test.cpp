@@ -9,7 +9,6 @@
 #include "fake-detector.h"
 #include "stub-connector.h"
 #include "linux-connector.h"
-#include "msg-to-json-parser.h"
 #include "scan-stream.h"
 
 #include <QCoreApplication>
@@ -170,16 +169,24 @@ std::unique_ptr<UsbService> searching(const PortFolder& folder)
     return std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
 }
 
-// Presses USB and waits for the end of the connection sequence: the link's
-// usbStateChanged, which the connect thread raises after every answer's
-// signal was queued. Then forgets the signals so far.
-void linkAndForget(UsbService& service, Recorder& rec)
+// Presses USB at a detector that answers as detectorAnswers() does, waits
+// for the end of the connection sequence and for the signal of every answer
+// the sequence asked for, then forgets the signals so far. An answer that
+// comes after its request's time-out still reaches the listener, so the
+// signals, not their order against the sequence's end, are waited for.
+testing::AssertionResult linkAndForget(UsbService& service, Recorder& rec)
 {
     service.startUsb();
-    ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
-    ASSERT_TRUE(service.isUsbActive());
-    ASSERT_TRUE(rec.names.contains("gotConfigQ5"));
+    const QStringList expected{"gotConfig", "gotBatteryState", "gotAiPrior", "gotConfigQ5", "usbStateChanged"};
+    const bool all = waitFor([&] {
+        return std::all_of(expected.begin(), expected.end(), [&](const QString& n) { return rec.names.contains(n); });
+    });
+    if (!all)
+        return testing::AssertionFailure() << "connection sequence incomplete: " << rec.names.join(", ").toStdString();
+    if (!service.isUsbActive())
+        return testing::AssertionFailure() << "not active after the connection sequence";
     rec.names.clear();
+    return testing::AssertionSuccess();
 }
 
 // Answers like a detector: STATE, CONFIG, OK and the rest.
@@ -449,8 +456,7 @@ TEST(UsbService, ConnectsToADetectorAndDisconnects)
     EXPECT_EQ(detector.requests()[6].text, ScanMsgBuilder().scan(false).build().parseMsg());
     // The port is closed: a later request goes nowhere.
     service->sendGetState();
-    QThread::msleep(200);
-    EXPECT_EQ(detector.requests().size(), 7u);
+    EXPECT_EQ(detector.settledRequests().size(), 7u);
 }
 
 TEST(UsbService, ConnectsToADetectorThatIsStillScanning)
@@ -459,7 +465,7 @@ TEST(UsbService, ConnectsToADetectorThatIsStillScanning)
     // before every STATE and CONFIG answer.
     FakeDetector detector(detectorAnswers);
     const auto scan = ScanResultMsgBuilder().freqs({point(-70, SigTypeEnum::WIFI)}).mask(true).build().parseMsg();
-    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scan, 20ms);
+    detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scan, 2ms);
     PortFolder folder(detector.slavePath());
     // The threads that raise gotConfig and busyChanged, directly connected.
     std::mutex emittedMutex;
@@ -520,10 +526,20 @@ TEST(UsbService, ConnectsToADetectorThatIsStillScanning)
 }
 
 // A port opened while the detector streams scan results: the first bytes
-// read are the rest of a scan cut inside a string.
+// read are the rest of a scan cut inside a string. The scans are short (ten
+// channels, about 1 KB), so that reading what is in flight never takes the
+// search's 100 ms probe, however slow the machine.
 TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
 {
-    const std::string scan = MsgToJsonParser::toJson(std::make_shared<ScanResultMsg>(benchscan::scans(1).front()));
+    const auto full = benchscan::scans(1).front();
+    auto points = full.getFreqs();
+    points.resize(10);
+    const std::string scan = ScanResultMsgBuilder()
+                                 .freqs(points)
+                                 .mask(full.getMask())
+                                 .maskedModes(full.getMaskedModes())
+                                 .build()
+                                 .parseMsg();
     // Offsets inside strings, spread over the text.
     std::vector<std::size_t> insideStrings;
     bool quoted = false;
@@ -543,9 +559,9 @@ TEST(UsbService, FindsADetectorWhosePortOpensInTheMiddleOfAScan)
         std::condition_variable streamEnd;
         bool streaming = true; // guarded by streamMutex
         std::thread stream([&] {
-            // The terminal holds a few kilobytes: the rest waits for the
-            // program to open the port and read. Then a scan every 500 ms,
-            // the pace of a detector in its fastest mode.
+            // The terminal holds the rest until the program opens the port
+            // and reads. Then a scan every 500 ms, the pace of a detector in
+            // its fastest mode.
             detector.write(scan.substr(cut));
             std::unique_lock<std::mutex> lock(streamMutex);
             while (!streamEnd.wait_for(lock, 500ms, [&] { return !streaming; })) {
@@ -577,7 +593,7 @@ TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
     PortFolder folder(first->slavePath());
     auto service = searching(folder);
     Recorder rec(service.get());
-    linkAndForget(*service, rec);
+    ASSERT_TRUE(linkAndForget(*service, rec));
 
     first->unplug();
     EXPECT_TRUE(waitFor([&] { return !service->isUsbActive(); }));
@@ -615,7 +631,7 @@ TEST(UsbService, QuietDetectorIsNotTakenAsUnplugged)
     PortFolder folder(detector.slavePath());
     auto service = searching(folder);
     Recorder rec(service.get());
-    linkAndForget(*service, rec);
+    ASSERT_TRUE(linkAndForget(*service, rec));
 
     waitFor([] { return false; }, 5500); // no byte for more than 5 s
     EXPECT_TRUE(service->isUsbActive());
@@ -660,7 +676,7 @@ TEST(UsbService, LossOfAPortTheSearchClosedLeavesTheDetectorLinked)
     Recorder rec(service.get());
 
     // The loss report is queued before the connection sequence's end.
-    linkAndForget(*service, rec);
+    ASSERT_TRUE(linkAndForget(*service, rec));
     EXPECT_EQ(vanishing.requestTypes(), std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE});
     EXPECT_TRUE(service->isUsbActive());
     service->sendGetState();
@@ -681,15 +697,21 @@ TEST(UsbService, TextsWithBytesThatAreNotUtf8KeepTheirMessages)
     FakeDetector detector([&](const std::shared_ptr<Msg>& request) {
         if (request->getType() == MsgTypeEnum::GET_CONFIG)
             return std::vector<std::string>{config};
-        if (request->getType() == MsgTypeEnum::SET_MASK)
-            return std::vector<std::string>{fail};
         return detectorAnswers(request);
     });
     PortFolder folder(detector.slavePath());
-    auto service = searching(folder);
-    Recorder rec(service.get());
+    // Every message the link reads, as its reader thread delivers it.
+    std::mutex readMutex;
+    std::vector<std::shared_ptr<Msg>> read; // guarded by readMutex
+    auto connector = std::make_unique<LinuxConnector>(folder.dir);
+    connector->addListener(std::make_shared<std::function<void(std::shared_ptr<Msg>)>>([&](std::shared_ptr<Msg> m) {
+        std::lock_guard<std::mutex> lock(readMutex);
+        read.push_back(std::move(m));
+    }));
+    UsbService service(std::move(connector));
+    Recorder rec(&service);
 
-    linkAndForget(*service, rec);
+    ASSERT_TRUE(linkAndForget(service, rec));
     const auto received = std::find_if(rec.holders.begin(), rec.holders.end(), [](const MsgHolder& h) {
         return h.getMsg()->getType() == MsgTypeEnum::CONFIG;
     });
@@ -700,10 +722,26 @@ TEST(UsbService, TextsWithBytesThatAreNotUtf8KeepTheirMessages)
     EXPECT_EQ(taken->getAtten(), 3);
     EXPECT_EQ(taken->getRanges(), std::vector<FreqModeEnum>{FreqModeEnum::STD_1200});
 
-    EXPECT_FALSE(service->setMask());
+    // The FAIL's bytes go the same way: terminal, framing, reading.
+    detector.write(fail);
+    std::shared_ptr<Msg> failRead;
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(readMutex);
+        for (const auto& m : read)
+            if (m && m->getType() == MsgTypeEnum::FAIL)
+                failRead = m;
+        return failRead != nullptr;
+    }));
+    // As the answer to setting the mask, handed over without the request's
+    // 5 ms time-out deciding whether it came in time.
+    auto script = std::make_unique<ScriptedConnector>();
+    script->answer = [&](const auto&) { return failRead; };
+    UsbService masking(std::move(script));
+    Recorder maskRec(&masking);
+    EXPECT_FALSE(masking.setMask());
     const QString unreadable(3, QChar(0xFFFD));
-    EXPECT_EQ(rec.toasts, QStringList{QString::fromUtf8("Не удалось установить маску: ") + unreadable + " " +
-                                      QString(5, QChar(0xFFFD))});
+    EXPECT_EQ(maskRec.toasts, QStringList{QString::fromUtf8("Не удалось установить маску: ") + unreadable + " " +
+                                          QString(5, QChar(0xFFFD))});
 }
 
 TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
@@ -722,8 +760,10 @@ TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
         auto service = std::make_unique<UsbService>(std::make_unique<LinuxConnector>(folder.dir));
         service->startUsb();
         service.reset(); // waits for the search, then scan off and port closed
-        ASSERT_FALSE(detector.requests().empty());
-        EXPECT_EQ(detector.requests().back().text, ScanMsgBuilder().scan(false).build().parseMsg());
+        // The fake may still be answering the earlier requests.
+        const auto requests = detector.settledRequests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().text, ScanMsgBuilder().scan(false).build().parseMsg());
     }
     {
         FakeDetector detector(detectorAnswers);
@@ -744,8 +784,9 @@ TEST(UsbService, CleanExitWhileSearchingAndWhileConnected)
         service.reset(); // scan off, port closed, reader joined, listener removed
         streaming = false;
         stream.join();
-        const auto last = detector.requests().back();
-        EXPECT_EQ(last.text, ScanMsgBuilder().scan(false).build().parseMsg());
+        const auto requests = detector.settledRequests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().text, ScanMsgBuilder().scan(false).build().parseMsg());
     }
 }
 
@@ -760,9 +801,9 @@ TEST(UsbService, TestModeWaitsForARunningSearch)
     EXPECT_TRUE(service.inTesting());
     EXPECT_TRUE(service.isUsbActive());
     // The detector's link was switched off before test mode started.
-    auto types = detector.requestTypes();
-    ASSERT_FALSE(types.empty());
-    EXPECT_EQ(detector.requests().back().text, ScanMsgBuilder().scan(false).build().parseMsg());
+    const auto requests = detector.settledRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().text, ScanMsgBuilder().scan(false).build().parseMsg());
     service.disconnect();
     EXPECT_FALSE(service.inTesting());
 }

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -446,15 +447,15 @@ TEST(UsbTty, SendsNeverReachAClosedOrReusedDescriptor)
         ASSERT_TRUE(tty.openPort());
         std::this_thread::sleep_for(5ms);
         tty.serialClose();
-        // The freed descriptor number is taken again at once; no send may
-        // land in it.
-        int pipeEnds[2];
-        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK), 0);
+        // The freed descriptor number is taken again at once, by one end of
+        // a socket pair; no send may land in it, which the other end shows.
+        int ends[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends), 0);
         std::this_thread::sleep_for(2ms);
         char buffer[16];
-        EXPECT_EQ(read(pipeEnds[0], buffer, sizeof buffer), -1) << "round " << round;
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
+        EXPECT_EQ(read(ends[1], buffer, sizeof buffer), -1) << "round " << round;
+        close(ends[0]);
+        close(ends[1]);
     }
 
     stop = true;

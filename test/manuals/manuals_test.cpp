@@ -227,9 +227,10 @@ TEST(Manuals, AnXdgOpenWaitingForItsViewerEndsWithTheOpener)
     // Without a desktop environment xdg-open waits for the viewer it runs.
     FakeDesktop desktop("#!/bin/sh\necho $$ > \"${0%/*}/pid\"\nexec /bin/sleep 60");
     qint64 pid = 0;
+    std::shared_ptr<std::vector<QUrl>> noViewer;
     {
         ManualOpener opener;
-        const auto noViewer = recordNoViewer(opener);
+        noViewer = recordNoViewer(opener);
         EXPECT_TRUE(opener.openUrl(manualQ4));
         ASSERT_TRUE(waitUntil([&] { return !desktop.read("pid").isEmpty(); }));
         pid = desktop.read("pid").toLongLong();
@@ -237,6 +238,8 @@ TEST(Manuals, AnXdgOpenWaitingForItsViewerEndsWithTheOpener)
         EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), 0) << "still running";
         EXPECT_TRUE(noViewer->empty());
     }
-    // Ended and reaped, with no report of a missing viewer.
+    // Ended and reaped, with no report of a missing viewer, also not while
+    // the opener ended it.
     EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0);
+    EXPECT_TRUE(noViewer->empty());
 }

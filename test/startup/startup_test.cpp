@@ -3,12 +3,14 @@
 #include "application.h"
 #include "offscreen.h"
 #include "run-document.h"
+#include "usb-service.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -44,9 +46,36 @@ Q_COREAPP_STARTUP_FUNCTION(watchStart)
 
 } // namespace
 
+// Qt's hook for tools that watch every signal (the one behind QtTest's -vs):
+// it sees a signal also when nothing is connected to it yet.
+struct QSignalSpyCallbackSet {
+    typedef void (*BeginCallback)(QObject* caller, int signalOrMethodIndex, void** argv);
+    typedef void (*EndCallback)(QObject* caller, int signalOrMethodIndex);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void Q_CORE_EXPORT qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callback_set);
+
+namespace {
+
+// Signals of the device service, from any thread. A search ends with
+// busyChanged and usbStateChanged, even before anything is connected.
+std::atomic_int serviceSignals{0};
+
+void countServiceSignal(QObject* caller, int, void**)
+{
+    if (qobject_cast<UsbService*>(caller))
+        ++serviceSignals;
+}
+
+} // namespace
+
 TEST(Startup, ContextPropertiesAndTypesResolve)
 {
     const int before = countOpenTerminals();
+    QSignalSpyCallbackSet spy{countServiceSignal, nullptr, nullptr, nullptr};
+    serviceSignals = 0;
+    qt_register_signal_spy_callbacks(&spy);
     const int code = runDocument(QStringLiteral(R"(
 import QtQuick 2.0
 import barScanResultPlot 1.0
@@ -89,8 +118,10 @@ Item {
     Timer { interval: 0; running: true; onTriggered: Qt.exit(checked()) }
 }
 )"));
+    qt_register_signal_spy_callbacks(nullptr);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(openTerminalsAtStart, before) << "no serial port is opened at start";
+    EXPECT_EQ(serviceSignals, 0) << "no search runs at start";
 }
 
 TEST(Startup, MissingMainDocumentExitsWithMinusOne)

@@ -143,6 +143,28 @@ public:
         return arrived.wait_for(lock, timeout, [&] { return received.size() >= n; });
     }
 
+    // The requests once the fake has handled everything that the program
+    // wrote before this call: a marker written on the program's side of the
+    // terminal arrives after all of it. Use it where the program has sent
+    // its last request (or closed its port) and the test reads what came.
+    std::vector<Request> settledRequests(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        std::size_t mark;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            mark = ++markersSent;
+        }
+        {
+            std::lock_guard<std::mutex> lock(writeMutex);
+            if (slave < 0 || ::write(slave, MARKER, sizeof MARKER - 1) != static_cast<ssize_t>(sizeof MARKER - 1))
+                throw std::runtime_error("cannot write the marker (unplugged?)");
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!arrived.wait_for(lock, timeout, [&] { return markersSeen >= mark; }))
+            throw std::runtime_error("the marker did not arrive");
+        return received;
+    }
+
 private:
     void run()
     {
@@ -169,6 +191,14 @@ private:
         for (std::size_t i = 0; i < raw.size(); ++i)
             if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n'))
                 text += raw[i];
+        if (raw == MARKER) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++markersSeen;
+            }
+            arrived.notify_all();
+            return;
+        }
         auto msg = Msg::parseJson(text);
         Responder r;
         Before b;
@@ -221,9 +251,14 @@ private:
         std::chrono::milliseconds pause{0};
     };
 
-    std::mutex mutex; // guards received, responder, before and the unplug request
+    // Written by settledRequests(); no request of the program looks like it.
+    static constexpr char MARKER[] = "{\"fakeDetectorMarker\":true}";
+
+    std::mutex mutex; // guards received, the marker counts, responder, before and the unplug request
     std::condition_variable arrived;
     std::vector<Request> received;
+    std::size_t markersSent = 0;
+    std::size_t markersSeen = 0;
     Responder responder;
     Before before;
     std::optional<MsgTypeEnum> unplugAfterType;
