@@ -5,6 +5,7 @@
 
 #include "all-msgs.h"
 #include "fake-detector.h"
+#include "port-folder.h"
 #include "stub-connector.h"
 
 #include <QString>
@@ -27,17 +28,6 @@ void captureDebug(QtMsgType, const QMessageLogContext&, const QString& text)
 {
     debugLines.push_back(text.toStdString());
 }
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/korvantis-search-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
 
 std::vector<std::string> answerState(const std::shared_ptr<Msg>& r)
 {
@@ -116,33 +106,17 @@ TEST(Connector, FindsTheDetectorAmongOtherEntries)
         return std::vector<std::string>{ScanResultMsgBuilder().mask(false).build().parseMsg()};
     });
     FakeDetector detector(answerState);
-    TempDir dir;
-    const fs::path search = dir.path / "by-id";
-    const fs::path roles = dir.path / "roles";
-    fs::create_directory(search);
-    fs::create_directory(roles);
-    // The search meets the links in directory order, which the file system
-    // decides. Each link leads through a role of its own (roles/<n>), made
-    // once that order is known, so that every other port comes before the
-    // detector's. Absolute and relative links, as the system makes both.
-    for (int i = 0; i < 4; ++i) {
-        const fs::path role = roles / std::to_string(i);
-        fs::create_symlink(i % 2 ? fs::relative(role, search) : role, search / ("usb-port-" + std::to_string(i)));
-    }
-    std::vector<fs::path> met; // the roles, in the order the search meets their links
-    for (const auto& entry : fs::directory_iterator(search))
-        met.push_back(roles / fs::read_symlink(entry.path()).filename());
-    ASSERT_EQ(met.size(), 4u);
-    fs::create_symlink("/nonexistent/ttyUSB9", met[0]);
-    fs::create_symlink(silent.slavePath(), met[1]);
-    fs::create_symlink(fs::relative(chatty.slavePath(), roles), met[2]);
-    fs::create_symlink(detector.slavePath(), met[3]);
-    std::ofstream(search / "a-regular-file") << "x";
-    fs::create_directory(search / "a-folder");
+    // The detector's link is the last one the search meets, so every other
+    // port is probed before it. The targets are absolute and relative, as the
+    // system makes both (the ports folder is /tmp/<folder>/ports).
+    PortFolder search({"/nonexistent/ttyUSB9", silent.slavePath(), "../../.." + chatty.slavePath(),
+                       detector.slavePath()});
+    std::ofstream(fs::path(search.dir) / "a-regular-file") << "x";
+    fs::create_directory(fs::path(search.dir) / "a-folder");
 
     debugLines.clear();
     auto previous = qInstallMessageHandler(captureDebug);
-    Connector connector(search.string());
+    Connector connector(search.dir);
     ASSERT_TRUE(connector.connectInterface());
     qInstallMessageHandler(previous);
 
@@ -155,7 +129,7 @@ TEST(Connector, FindsTheDetectorAmongOtherEntries)
     EXPECT_FALSE(holdsOpen(chatty.slavePath(), chatty.heldSlave()));
     // The dangling link was logged and skipped; the search went on.
     ASSERT_EQ(debugLines.size(), 1u);
-    EXPECT_NE(debugLines[0].find("roles/" + met[0].filename().string()), std::string::npos) << debugLines[0];
+    EXPECT_NE(debugLines[0].find(search.met[0].string()), std::string::npos) << debugLines[0];
 
     // The link works after the search.
     EXPECT_EQ(connector.sendAndWait(std::make_shared<GetStateMsg>()), "STATE");
@@ -172,9 +146,8 @@ TEST(Connector, NoDetector)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     FakeDetector silent;
-    TempDir dir;
-    fs::create_symlink(silent.slavePath(), dir.path / "only-port");
-    Connector connector(dir.path.string());
+    PortFolder folder(silent.slavePath());
+    Connector connector(folder.dir);
     EXPECT_FALSE(connector.connectInterface());
     EXPECT_TRUE(connector.isClosed());
     EXPECT_EQ(silent.requestTypes(), (std::vector<MsgTypeEnum>{MsgTypeEnum::GET_STATE}));
@@ -186,10 +159,9 @@ TEST(Connector, FindsADetectorThatIsStillScanning)
     // before every STATE and CONFIG answer.
     FakeDetector detector(answerStateAndConfig);
     detector.setUnaskedBefore({MsgTypeEnum::GET_STATE, MsgTypeEnum::GET_CONFIG}, scanResultText(), 2ms);
-    TempDir dir;
-    fs::create_symlink(detector.slavePath(), dir.path / "usb-detector");
+    PortFolder folder(detector.slavePath());
 
-    Connector connector(dir.path.string());
+    Connector connector(folder.dir);
     ASSERT_TRUE(connector.connectInterface());
     EXPECT_FALSE(connector.isClosed());
     ASSERT_EQ(connector.exchanges.size(), 1u);
@@ -222,10 +194,9 @@ TEST(Connector, PortThatSendsOnlyScanResultsIsNotTaken)
         return std::vector<std::string>{scanResultText(), scanResultText()};
     });
     scanning.setUnaskedBefore({MsgTypeEnum::GET_STATE}, scanResultText(), 20ms);
-    TempDir dir;
-    fs::create_symlink(scanning.slavePath(), dir.path / "usb-scanning");
+    PortFolder folder(scanning.slavePath());
 
-    Connector connector(dir.path.string());
+    Connector connector(folder.dir);
     EXPECT_FALSE(connector.connectInterface());
     // The probe ignored the scan results and waited its whole time-out.
     ASSERT_EQ(connector.exchanges.size(), 1u);

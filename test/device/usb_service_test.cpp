@@ -9,6 +9,7 @@
 #include "fake-detector.h"
 #include "stub-connector.h"
 #include "linux-connector.h"
+#include "port-folder.h"
 #include "scan-stream.h"
 
 #include <QCoreApplication>
@@ -137,31 +138,6 @@ std::shared_ptr<Msg> fail(const std::string& text)
 {
     return std::make_shared<FailMsg>(FailMsgBuilder().failMsg(text).build());
 }
-
-// A search folder holding one link per port; the search meets the links in
-// directory order, which the file system decides, and the n-th link it meets
-// leads to the n-th port (through a folder of its own, so that the links are
-// made, and their order known, before their targets).
-class PortFolder {
-public:
-    explicit PortFolder(const std::string& port) : PortFolder(std::vector<std::string>{port}) {}
-    explicit PortFolder(const std::vector<std::string>& ports)
-    {
-        char pattern[] = "/tmp/korvantis-ports-XXXXXX";
-        dir = mkdtemp(pattern);
-        const fs::path folder(dir);
-        fs::create_directory(folder / "ports");
-        for (std::size_t i = 0; i < ports.size(); ++i)
-            fs::create_symlink(fs::path("ports") / std::to_string(i),
-                               folder / ("usb-Norvaxe_detector-" + std::to_string(i) + "-if00"));
-        std::size_t met = 0;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.is_symlink())
-                fs::create_symlink(ports.at(met++), folder / fs::read_symlink(entry.path()));
-    }
-    ~PortFolder() { fs::remove_all(dir); }
-    std::string dir;
-};
 
 // A service whose search looks in the folder.
 std::unique_ptr<UsbService> searching(const PortFolder& folder)
@@ -613,8 +589,8 @@ TEST(UsbService, UnpluggedDetectorIsNoticedAndTheNextOneFoundWithOnePress)
 
     // Another detector, on another terminal: one press finds it.
     FakeDetector second(detectorAnswers);
-    fs::remove(fs::path(folder.dir) / "ports" / "0");
-    fs::create_symlink(second.slavePath(), fs::path(folder.dir) / "ports" / "0");
+    fs::remove(folder.met[0]);
+    fs::create_symlink(second.slavePath(), folder.met[0]);
     rec.names.clear();
     service->startUsb();
     ASSERT_TRUE(waitFor([&] { return rec.names.contains("usbStateChanged"); }));
