@@ -188,6 +188,22 @@ bool showsTestMode(const QImage& image, const Geometry& g)
     return countColour(image, area, {qRgb(0xff, 0, 0)}) > 20;
 }
 
+// The legend row (Wi-Fi, DIG, FPV blocks) spans the window: a run of rows
+// in which the Wi-Fi colour stands near the left edge and FPV's near the
+// right edge (beside the blocks' texts). A frame still laid out for a wider
+// window shows DIG's colour near the right edge instead.
+bool legendSpansWindow(const QImage& image, const Geometry& g)
+{
+    constexpr int minRows = 20, inset = 15;
+    int run = 0;
+    for (int y = g.y; y < g.y + g.height && run < minRows; ++y) {
+        const bool row = near(image.pixel(g.x + inset, y), qRgb(0x00, 0xb0, 0x50)) &&
+                         near(image.pixel(g.x + g.width - inset, y), qRgb(0xff, 0x00, 0x00));
+        run = row ? run + 1 : 0;
+    }
+    return run >= minRows;
+}
+
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -370,15 +386,17 @@ int main(int argc, char** argv)
             },
             DEADLINE_MS);
         check(resized, "the window is 450 x 800");
-        // The drawer's section headers, in their green, over the page.
+        // The drawer's section headers, in their green, over the page, on a
+        // frame laid out for the new size.
         QImage shot;
         const bool drawer = waitFor(
             [&] {
                 shot = grabScreen();
-                return countColour(shot, QRect(g.x, g.y, g.width, g.height / 2), {qRgb(0xa4, 0xeb, 0xb6)}) > 100;
+                return countColour(shot, QRect(g.x, g.y, g.width, g.height / 2), {qRgb(0xa4, 0xeb, 0xb6)}) > 100 &&
+                       legendSpansWindow(shot, g);
             },
             DEADLINE_MS);
-        check(drawer, "the configuration drawer is open");
+        check(drawer, "the configuration drawer is open, the page laid out for 450 x 800");
         if (!russianScreenshotPath.isEmpty())
             check(shot.copy(g.x, g.y, g.width, g.height).save(russianScreenshotPath), "Russian screenshot saved");
         korvantis.close(window.toULong());
